@@ -1,0 +1,14 @@
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# A test program from the folders that follow. CTest runs each case in a process of its own.
+function(grove_tests target)
+    grove_program(${target} ${ARGN})
+    grove_precompile(${target} <gtest/gtest.h>)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/tools)
+    target_link_libraries(${target} PRIVATE GTest::gtest_main)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 600)
+endfunction()
+
+grove_tests(engine-tests tests/engine)
+target_link_libraries(engine-tests PRIVATE engine)
