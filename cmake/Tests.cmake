@@ -12,3 +12,6 @@ endfunction()
 
 grove_tests(engine-tests tests/engine)
 target_link_libraries(engine-tests PRIVATE engine)
+
+grove_tests(platform-tests tests/platform)
+target_link_libraries(platform-tests PRIVATE platform)

@@ -1,0 +1,29 @@
+#include "platform/clock.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace grove::platform {
+
+double Clock::Now() const {
+    if (m_now) return *m_now;
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+int Clock::UtcOffset() const {
+    if (m_now) return m_utcOffset;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    return localtime_r(&now, &local) ? static_cast<int>(local.tm_gmtoff) : 0;
+}
+
+void Clock::Set(double now, int utcOffset) {
+    m_now = now;
+    m_utcOffset = utcOffset;
+}
+
+void Clock::Advance(double seconds) {
+    if (m_now) *m_now += seconds;
+}
+
+}  // namespace grove::platform

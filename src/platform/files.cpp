@@ -1,0 +1,76 @@
+#include "platform/files.h"
+
+#include "engine/base/log.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace grove::platform {
+namespace {
+
+class OpenFile {
+public:
+    OpenFile(const std::string& path, int flags) : m_descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    ~OpenFile() {
+        if (m_descriptor >= 0) close(m_descriptor);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    bool IsOpen() const { return m_descriptor >= 0; }
+    bool Sync() const { return fsync(m_descriptor) == 0; }
+
+    bool ReadAll(std::string& contents) const {
+        std::array<char, 16384> buffer;
+        while (const ssize_t count = read(m_descriptor, buffer.data(), buffer.size())) {
+            if (count < 0 && errno != EINTR) return false;
+            if (count > 0) contents.append(buffer.data(), count);
+        }
+        return true;
+    }
+
+    bool WriteAll(std::string_view contents) const {
+        while (!contents.empty()) {
+            const ssize_t count = write(m_descriptor, contents.data(), contents.size());
+            if (count < 0 && errno != EINTR) return false;
+            if (count > 0) contents.remove_prefix(count);
+        }
+        return true;
+    }
+
+private:
+    int m_descriptor;
+};
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    const OpenFile file(path, O_RDONLY);
+    std::string contents;
+    if (!file.IsOpen() || !file.ReadAll(contents)) return std::nullopt;
+    return contents;
+}
+
+bool ReplaceFile(const std::string& path, std::string_view contents) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code ignored;  // Opening the draft reports what is wrong with the folder.
+    std::filesystem::create_directories(folder, ignored);
+
+    const std::string draftPath = path + ".new";
+    const OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!draft.IsOpen() || !draft.WriteAll(contents) || !draft.Sync() || rename(draftPath.c_str(), path.c_str()) != 0) {
+        Log::Error("Cannot write {}: {}", path, std::strerror(errno));
+        unlink(draftPath.c_str());
+        return false;
+    }
+    // Until the folder is synced a power cut may still bring back the old contents.
+    OpenFile(folder.empty() ? "." : folder.string(), O_RDONLY | O_DIRECTORY).Sync();
+    return true;
+}
+
+}  // namespace grove::platform

@@ -1,0 +1,121 @@
+#include "platform/preferences.h"
+
+#include "engine/base/log.h"
+#include "platform/files.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <limits>
+
+namespace grove::platform {
+
+using Json = nlohmann::json;
+
+struct Preferences::Values {
+    template <class T, class Test>
+    T Get(std::string_view key, T fallback, Test isRightKind) const {
+        const auto found = object.find(key);
+        if (found == object.end()) return fallback;
+        if (isRightKind(*found)) return found->get<T>();
+        Log::Warning("The stored value of \"{}\" is of the wrong kind; using the default", key);
+        return fallback;
+    }
+
+    void Set(std::string_view key, Json value) {
+        Json& stored = object[key];
+        changed = changed || stored != value;
+        stored = std::move(value);
+    }
+
+    std::string Text(int indent) const { return object.dump(indent, ' ', false, Json::error_handler_t::replace); }
+
+    Json object = Json::object();
+    bool changed = false;
+};
+
+Preferences::Preferences(std::string path) : m_path(std::move(path)), m_values(std::make_unique<Values>()) {
+    std::error_code error;
+    if (m_path.empty() || (!std::filesystem::exists(m_path, error) && !error)) return;
+
+    Json stored = Json::parse(ReadWholeFile(m_path).value_or(""), nullptr, false);
+    if (stored.is_object()) {
+        m_values->object = std::move(stored);
+    } else {
+        SetAside();
+    }
+}
+
+Preferences::~Preferences() = default;
+
+void Preferences::SetAside() {
+    std::error_code error;
+    std::string aside = m_path + ".damaged";
+    for (int copy = 2; std::filesystem::exists(aside, error); ++copy)
+        aside = fmt::format("{}.damaged-{}", m_path, copy);
+
+    std::filesystem::rename(m_path, aside, error);
+    if (error) {
+        Log::Error("{} can be neither read nor set aside ({}); progress will not be kept", m_path, error.message());
+        m_path.clear();
+    } else {
+        Log::Error("{} cannot be read; it is kept as {} and the game starts fresh", m_path, aside);
+    }
+}
+
+bool Preferences::Has(std::string_view key) const {
+    return m_values->object.contains(key);
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    return m_values->Get(key, fallback, [](const Json& value) {
+        using Limits = std::numeric_limits<int>;
+        return value.is_number_integer() && value.get<double>() >= Limits::min() &&
+               value.get<double>() <= Limits::max();
+    });
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+    return m_values->Get(key, fallback, [](const Json& value) {
+        return value.is_number() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
+    });
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+    return m_values->Get(key, std::string(fallback), [](const Json& value) { return value.is_string(); });
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+    m_values->Set(key, value);
+}
+
+void Preferences::SetFloat(std::string_view key, float value) {
+    m_values->Set(key, value);
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    m_values->Set(key, value);
+}
+
+void Preferences::Remove(std::string_view key) {
+    if (m_values->object.erase(key) > 0) m_values->changed = true;
+}
+
+bool Preferences::Flush() {
+    if (m_path.empty() || !m_values->changed) return true;
+    m_values->changed = !ReplaceFile(m_path, m_values->Text(2) + '\n');
+    return !m_values->changed;
+}
+
+bool Preferences::SetJson(std::string_view key, std::string_view json) {
+    Json value = Json::parse(json, nullptr, false);
+    if (value.is_discarded()) return false;
+    m_values->Set(key, std::move(value));
+    return true;
+}
+
+std::string Preferences::ToJson() const {
+    return m_values->Text(-1);
+}
+
+}  // namespace grove::platform

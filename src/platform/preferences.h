@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace grove::platform {
+
+/// The key-value store that holds the player's progress: one JSON object in one file. Writes last only once flushed.
+/// Reading a key as another kind than it holds gives the fallback and a log line.
+class Preferences {
+public:
+    /// An empty path keeps everything in memory. A file that cannot be read is set aside under another name.
+    explicit Preferences(std::string path = {});
+    ~Preferences();
+
+    bool Has(std::string_view key) const;
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    void Remove(std::string_view key);
+
+    /// All or nothing. A failure is logged, and the next flush tries again.
+    bool Flush();
+
+    /// For tools. False when `json` does not parse.
+    bool SetJson(std::string_view key, std::string_view json);
+    std::string ToJson() const;
+
+private:
+    struct Values;
+
+    void SetAside();
+
+    std::string m_path;
+    std::unique_ptr<Values> m_values;
+};
+
+}  // namespace grove::platform

@@ -1,0 +1,105 @@
+#include "platform/settings.h"
+
+#include "engine/base/log.h"
+#include "platform/files.h"
+
+#include <SDL_filesystem.h>
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+
+namespace grove::platform {
+namespace {
+
+/// Takes the settings out of the file's object one by one, so that what is left over is unknown.
+class SettingsReader {
+public:
+    SettingsReader(std::string path, nlohmann::json object) : m_path(std::move(path)), m_object(std::move(object)) {}
+
+    template <class T>
+    void Read(const char* name, T& value) {
+        const auto found = m_object.find(name);
+        if (found == m_object.end()) return;
+        try {
+            value = found->get<T>();
+        } catch (const nlohmann::json::exception&) {
+            Log::Warning("{}: \"{}\" is of the wrong kind", m_path, name);
+        }
+        m_object.erase(found);
+    }
+
+    void Read(const char* name, DeviceKind& kind) {
+        std::string text = "desktop";
+        Read(name, text);
+        if (text != "desktop" && text != "android") Log::Warning("{}: unknown {} \"{}\"", m_path, name, text);
+        kind = text == "android" ? DeviceKind::Android : DeviceKind::Desktop;
+    }
+
+    void ReportUnknown() const {
+        for (const auto& entry : m_object.items()) Log::Warning("{}: unknown setting \"{}\"", m_path, entry.key());
+    }
+
+private:
+    std::string m_path;
+    nlohmann::json m_object;
+};
+
+}  // namespace
+
+std::string_view ApplicationId() {
+    return GROVE_APPLICATION_ID;
+}
+
+std::array<std::uint8_t, 16> AssetKey() {
+    std::array<std::uint8_t, 16> key{};
+    const char* digits = GROVE_ASSET_KEY;
+    for (std::uint8_t& byte : key) digits = std::from_chars(digits, digits + 2, byte, 16).ptr;
+    return key;
+}
+
+std::string DefaultDataDir() {
+    char* path = SDL_GetPrefPath(nullptr, "topple-grove");
+    if (!path) {
+        Log::Error("No data folder, so progress will not be kept: {}", SDL_GetError());
+        return {};
+    }
+    std::string result = path;
+    SDL_free(path);
+    return result;
+}
+
+Settings Settings::Load(std::string dataDir, const std::string& file) {
+    Settings settings;
+    settings.dataDir = std::move(dataDir);
+
+    const std::string path = file.empty() ? settings.DataFile("settings.json") : file;
+    const std::optional<std::string> text = ReadWholeFile(path);
+    if (!text) {
+        if (!file.empty()) Log::Warning("{}: cannot be read", path);
+        return settings;
+    }
+    nlohmann::json object = nlohmann::json::parse(*text, nullptr, false);
+    if (!object.is_object()) {
+        Log::Warning("{}: not a JSON object", path);
+        return settings;
+    }
+
+    SettingsReader reader(path, std::move(object));
+    reader.Read("deviceKind", settings.deviceKind);
+    reader.Read("storeUrl", settings.storeUrl);
+    reader.Read("cloudServices", settings.cloudServices);
+    reader.Read("remoteValues", settings.remoteValues);
+    reader.ReportUnknown();
+    return settings;
+}
+
+std::string Settings::DataFile(std::string_view name) const {
+    if (dataDir.empty()) return {};
+    return fmt::format("{}{}{}", dataDir, dataDir.ends_with('/') ? "" : "/", name);
+}
+
+std::string Settings::DefaultStoreUrl() {
+    return GROVE_STORE_URL;
+}
+
+}  // namespace grove::platform
