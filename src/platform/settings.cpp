@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "platform/files.h"
 
+#include <SDL_error.h>
 #include <SDL_filesystem.h>
 #include <nlohmann/json.hpp>
 
