@@ -1,0 +1,92 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace grove {
+
+struct Bitmap;
+
+/// Art is drawn at this many pixels to a world unit, and at one pixel to a canvas unit.
+constexpr float PIXELS_PER_UNIT = 100;
+
+/// The margins of a sliced sprite that keep their size when it is stretched, in pixels.
+struct SliceBorders {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+
+    constexpr bool operator==(const SliceBorders&) const = default;
+};
+
+/// A picture on an atlas page. Lengths are pixels of the artist's drawing, whatever resolution it was packed at.
+struct Sprite {
+    std::string name;
+    int page = 0;
+    Rect uv;  ///< `min` is the picture's top left corner on the page, whose own top left is 0,0.
+    Vec2 size;
+    Vec2 pivot;  ///< From the lower left corner, y up. It may lie outside the picture.
+    SliceBorders slice;
+    bool opaque = false;  ///< No pixel lets anything through.
+
+    /// The picture around its pivot, y up.
+    Rect PixelBounds() const { return {-pivot, size - pivot}; }
+    Rect WorldBounds() const { return {-pivot / PIXELS_PER_UNIT, (size - pivot) / PIXELS_PER_UNIT}; }
+    /// The texture coordinates of a point, from 0,0 at the picture's lower left to 1,1 at its upper right.
+    Vec2 UvAt(Vec2 fraction) const {
+        return {Lerp(uv.min.x, uv.max.x, fraction.x), Lerp(uv.max.y, uv.min.y, fraction.y)};
+    }
+};
+
+/// A sprite or none. As cheap as a pointer, and good for the whole run.
+class SpriteRef {
+public:
+    SpriteRef() = default;
+    explicit SpriteRef(const Sprite* sprite) : m_sprite(sprite) {}
+
+    /// By "sheet/id". None when there is no such sprite.
+    static SpriteRef Find(std::string_view name);
+
+    bool operator==(const SpriteRef&) const = default;
+    explicit operator bool() const { return m_sprite != nullptr; }
+    const Sprite* operator->() const { return m_sprite; }
+    const Sprite& operator*() const { return *m_sprite; }
+
+private:
+    const Sprite* m_sprite = nullptr;
+};
+
+/// The pages that sprites lie on. A page's number is never given to another, so it can key a texture.
+namespace Atlas {
+
+struct Page {
+    std::string resource;  ///< Empty for a page made by AddSprite.
+    int width = 0;
+    int height = 0;
+    Vec2 whiteUv;  ///< Plain white, so that untextured shapes join the page's batch. Packed pages only.
+};
+
+/// Clear pixels, or a repeat of the edge, kept on each side of a packed sprite: enough for two halvings.
+constexpr int PADDING = 4;
+/// The resource that lists the pages and their sprites.
+constexpr const char* INDEX = "atlas/index";
+
+int PageCount();
+const Page& GetPage(int page);
+/// Reads and decodes the page on every call. Throws std::runtime_error when it is missing or damaged.
+Bitmap LoadPixels(int page);
+
+/// Makes a sprite of a whole picture, on a page of its own. SpriteRef::Find does not know it.
+SpriteRef AddSprite(std::string name, const Bitmap& picture, Vec2 pivot = {});
+/// The packed sprites whose names begin with `prefix`, sorted by name.
+std::vector<SpriteRef> List(std::string_view prefix);
+
+/// Called by Assets::Open. Sprites of an earlier index stay valid, but are no longer found.
+void LoadIndex(const std::string& index);
+
+}  // namespace Atlas
+}  // namespace grove
