@@ -49,7 +49,8 @@ std::string MakeClip(const ClipSources& clip) {
             studio.AddRecipe(clip.recipe->Read());
         }
         const Wave wave = studio.Mix();
-        return fmt::format("{} {:.4f} {:d}\n", clip.name, wave.Seconds(), studio.Settings().music) + studio.Encode(wave);
+        return fmt::format("{} {:.4f} {:d}\n", clip.name, wave.Seconds(), studio.Settings().music) +
+               studio.Encode(wave);
     } catch (const std::runtime_error& error) {
         throw Refusal(blamed->name, error.what());
     }

@@ -21,10 +21,10 @@ constexpr double HIGHEST_HERTZ = 20000;
 
 /// The effects and their keywords that recipes may use. Some of those left out read or write files.
 const std::set<std::string_view> SOX_WORDS = {
-    "synth",      "sine",     "square",   "triangle",  "sawtooth", "pluck",   "whitenoise", "pinknoise",
-    "brownnoise", "mix",      "amod",     "fmod",      "fade",     "h",       "l",          "p",
-    "q",          "t",        "lowpass",  "highpass",  "bandpass", "tremolo", "equalizer",  "overdrive",
-    "reverb",     "echo",     "pad",      "reverse",   "gain",     "pitch",   "speed"};
+    "synth",      "sine", "square",  "triangle", "sawtooth", "pluck",   "whitenoise", "pinknoise",
+    "brownnoise", "mix",  "amod",    "fmod",     "fade",     "h",       "l",          "p",
+    "q",          "t",    "lowpass", "highpass", "bandpass", "tremolo", "equalizer",  "overdrive",
+    "reverb",     "echo", "pad",     "reverse",  "gain",     "pitch",   "speed"};
 
 const std::map<std::string_view, Glide::Shape> SHAPES = {{"sine", Glide::Shape::Sine},
                                                          {"triangle", Glide::Shape::Triangle},

@@ -145,11 +145,13 @@ Wave SoundStudio::Mix() const {
     wave.TrimTail();
     if (const double loop = m_settings.loopSeconds; loop > 0) {
         if (wave.Seconds() < loop * 0.95 || wave.Seconds() > loop + LONGEST_RING_SECONDS) {
-            throw std::runtime_error(fmt::format("it lasts {:.1f} s, which does not fit a loop of {} s", wave.Seconds(), loop));
+            throw std::runtime_error(
+                fmt::format("it lasts {:.1f} s, which does not fit a loop of {} s", wave.Seconds(), loop));
         }
         wave.Fold(loop);
     }
-    const float lift = m_settings.music ? MUSIC_DB - wave.Loudness(MUSIC_SECONDS) : EFFECT_DB - wave.Loudness(EFFECT_SECONDS);
+    const float lift =
+        m_settings.music ? MUSIC_DB - wave.Loudness(MUSIC_SECONDS) : EFFECT_DB - wave.Loudness(EFFECT_SECONDS);
     wave.Scale(DecibelsToFactor(lift + static_cast<float>(m_settings.level)));
     if (const float excess = FactorToDecibels(wave.Peak()) - CEILING_DB; excess > 0) {
         throw std::runtime_error(fmt::format("it would clip: lower its level by {:.1f} dB or soften its peak", excess));
@@ -159,8 +161,8 @@ Wave SoundStudio::Mix() const {
 
 std::string SoundStudio::Encode(const Wave& wave) const {
     WriteWave(Scratch("mix.f32"), wave);
-    Run({"sox", "-R", "-r", std::to_string(Wave::RATE), "-c", std::to_string(wave.channels), Scratch("mix.f32"), "-C", "4",
-         Scratch("clip.ogg")});
+    Run({"sox", "-R", "-r", std::to_string(Wave::RATE), "-c", std::to_string(wave.channels), Scratch("mix.f32"), "-C",
+         "4", Scratch("clip.ogg")});
     return ReadFile(Scratch("clip.ogg"));
 }
 

@@ -87,7 +87,8 @@ void Wave::TrimTail() {
     while (end > 0 && std::abs(samples[end - 1]) < floor) --end;
     const size_t fade = Index(END_FADE_SECONDS);
     samples.resize((end + channels - 1) / channels * channels + fade);
-    for (size_t i = 0; i < fade; ++i) samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+    for (size_t i = 0; i < fade; ++i)
+        samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
 }
 
 Wave Glide::Render() const {

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/assets/sound_clip.h"
 #include "engine/assets/sprite.h"
 
 namespace grove::Assets {
@@ -31,6 +32,7 @@ void Open(const std::string& folder) {
     std::istringstream lines(*manifest);
     for (std::string line; std::getline(lines, line);) g_names.insert(line.substr(0, line.find('\t')));
     Atlas::LoadIndex(Read(Atlas::INDEX).value_or(""));
+    SoundClips::LoadIndex(Read(SoundClips::INDEX).value_or(""));
 }
 
 const std::string& Folder() {
