@@ -1,25 +1,30 @@
 #include "engine/engine.h"
 
 #include "engine/base/faults.h"
+#include "engine/input/input.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scenes.h"
+#include "engine/tween/tween.h"
 
 namespace grove::Engine {
 
 void Frame(double realSeconds, const FrameHooks& hooks) {
     Time::BeginFrame(realSeconds);
     if (hooks.pumpPlatform) Guarded("a platform callback", hooks.pumpPlatform);
+    Input::BeginFrame();
 
     SceneTree::StartNewComponents();
 
     while (Time::NextStep()) {
         SceneTree::Run(Step::Physics);
         Routines::ResumeAfterPhysicsStep();
+        Input::EndPhysicsStep();
     }
 
     SceneTree::Run(Step::Update);
 
     Routines::ResumeInFrame();
+    Tweens::Update();
     SceneTree::Run(Step::Animate);
 
     SceneTree::Run(Step::AfterUpdate);
@@ -46,6 +51,8 @@ void Quit() {
 void Reset() {
     Scenes::Reset();
     Routines::Sweep();
+    Tweens::Reset();
+    Input::Reset();
 
     Library::Reset();
     Layers::Reset();

@@ -74,6 +74,9 @@ protected:
     virtual void OnDestroy() {}
     /// The node or one of its ancestors has a new parent.
     virtual void OnReparent() {}
+    /// The node's place in the world has changed since `World()` was last read, or its layer has. Called in the
+    /// middle of the change: only make a note of it.
+    virtual void OnMoved() {}
     virtual void OnAppPause(bool /*paused*/) {}
     virtual void OnAppQuit() {}
 

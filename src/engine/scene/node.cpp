@@ -37,6 +37,11 @@ std::string Node::Path() const {
     return Parent() ? Parent()->Path() + "/" + name : name;
 }
 
+void Node::SetLayer(int layer) {
+    m_layer = layer;
+    for (Component& component : Components()) component.OnMoved();
+}
+
 void Node::SetActive(bool active) {
     m_activeSelf = active;
     UpdateActive();
@@ -172,6 +177,7 @@ Vec2 Node::Scale() const {
 void Node::MarkMoved() {
     // Below a dirty node everything is dirty already.
     if (std::exchange(m_dirty, true)) return;
+    for (Component& component : Components()) component.OnMoved();
     for (Node& child : Children()) child.MarkMoved();
 }
 

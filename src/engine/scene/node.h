@@ -43,7 +43,7 @@ public:
     std::string tag;
 
     int Layer() const { return m_layer; }
-    void SetLayer(int layer) { m_layer = layer; }
+    void SetLayer(int layer);
     /// "scene/hud/coins", for messages.
     std::string Path() const;
 

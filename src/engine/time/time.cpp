@@ -20,6 +20,7 @@ struct State {
     float scale = 1;
     std::int64_t frame = 0;
     bool inStep = false;
+    bool suspended = false;
 } g_time;
 
 }  // namespace
@@ -52,6 +53,10 @@ void SetScale(float scale) {
     g_time.scale = std::max(scale, 0.f);
 }
 
+void SetSuspended(bool suspended) {
+    g_time.suspended = suspended;
+}
+
 bool InPhysicsStep() {
     return g_time.inStep;
 }
@@ -61,7 +66,7 @@ float StepFraction() {
 }
 
 void BeginFrame(double realSeconds) {
-    const double scaled = std::min(realSeconds, LONGEST_FRAME) * g_time.scale;
+    const double scaled = g_time.suspended ? 0 : std::min(realSeconds, LONGEST_FRAME) * g_time.scale;
     ++g_time.frame;
     g_time.realDelta = static_cast<float>(realSeconds);
     g_time.realNow += realSeconds;

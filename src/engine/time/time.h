@@ -21,6 +21,9 @@ float Scale();
 /// 0 pauses physics and everything on scaled time from the next frame on.
 void SetScale(float scale);
 
+/// Holds scaled time still without touching the scale, as under a full-screen video.
+void SetSuspended(bool suspended);
+
 bool InPhysicsStep();
 /// How far this frame lies past the last physics step, from 0 to 1.
 float StepFraction();
