@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/base/faults.h"
 #include "engine/input/input.h"
 #include "engine/scene/component.h"
@@ -40,12 +41,14 @@ void Frame(double realSeconds, const FrameHooks& hooks) {
 }
 
 void Pause(bool paused) {
+    Audio::SetInBackground(paused);
     SceneTree::TellPause(paused);
 }
 
 void Quit() {
     SceneTree::TellQuit();
     Reset();
+    Audio::CloseDevice();
 }
 
 void Reset() {
@@ -53,6 +56,7 @@ void Reset() {
     Routines::Sweep();
     Tweens::Reset();
     Input::Reset();
+    Audio::Reset();
 
     Library::Reset();
     Layers::Reset();

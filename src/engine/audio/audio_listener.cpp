@@ -1,0 +1,25 @@
+#include "engine/audio/audio_listener.h"
+
+namespace grove {
+namespace {
+
+std::vector<AudioListener*> g_enabled;
+
+}  // namespace
+
+GROVE_COMPONENT(AudioListener);
+
+Vec2 AudioListener::HearingPoint() {
+    if (!g_enabled.empty()) return g_enabled.back()->Position();
+    return {};
+}
+
+void AudioListener::OnEnable() {
+    g_enabled.push_back(this);
+}
+
+void AudioListener::OnDisable() {
+    std::erase(g_enabled, this);
+}
+
+}  // namespace grove
