@@ -7,7 +7,7 @@ add_library(pack-steps OBJECT ${pack_sources})
 grove_precompile(pack-steps <filesystem> <sstream>)
 target_include_directories(pack-steps PUBLIC src tools)
 get_property(layers GLOBAL PROPERTY GROVE_LAYERS)
-target_link_libraries(pack-steps PUBLIC ${layers} PkgConfig::Svg Threads::Threads)
+target_link_libraries(pack-steps PUBLIC ${layers} PkgConfig::Svg PkgConfig::Sdl Threads::Threads)
 
 grove_program(pack)
 target_sources(pack PRIVATE tools/pack/main.cpp)

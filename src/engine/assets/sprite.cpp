@@ -7,6 +7,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/bitmap.h"
+#include "engine/base/data.h"
 
 namespace grove {
 namespace {
@@ -39,6 +40,12 @@ void ReadPage(std::istream& in) {
 }
 
 }  // namespace
+
+void ReadField(SpriteRef& value, Data data, const FieldContext&) {
+    const std::string_view name = data ? data.AsText() : std::string_view();
+    value = SpriteRef::Find(name);
+    if (!value && !name.empty()) throw ContentError("unknown sprite \"" + std::string(name) + '"');
+}
 
 SpriteRef SpriteRef::Find(std::string_view name) {
     const auto found = g_byName.find(name);

@@ -8,7 +8,9 @@
 
 namespace grove {
 
+class Data;
 struct Bitmap;
+struct FieldContext;
 
 /// Art is drawn at this many pixels to a world unit, and at one pixel to a canvas unit.
 constexpr float PIXELS_PER_UNIT = 100;
@@ -59,6 +61,9 @@ public:
 private:
     const Sprite* m_sprite = nullptr;
 };
+
+/// As a field a sprite is given by name; null or "" is none.
+void ReadField(SpriteRef& value, Data data, const FieldContext&);
 
 /// The pages that sprites lie on. A page's number is never given to another, so it can key a texture.
 namespace Atlas {

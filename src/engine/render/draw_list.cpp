@@ -1,0 +1,55 @@
+#include "engine/render/draw_list.h"
+
+namespace grove {
+namespace {
+
+int Cell(float pixel, float screen, int cells) {
+    const float cell = pixel / screen * static_cast<float>(cells);
+    return cell > 0 ? static_cast<int>(std::min(cell, static_cast<float>(cells - 1))) : 0;
+}
+
+}  // namespace
+
+void DrawList::Begin(Vec2 screenSize, Color background) {
+    m_screenSize = screenSize;
+    m_background = background;
+    m_used = 0;
+    m_topBatch.fill(0);
+}
+
+void DrawList::Add(BatchKey key, std::span<const ScreenVertex> polygon) {
+    if (polygon.size() < 3) return;
+    Rect bounds{polygon[0].position, polygon[0].position};
+    for (const ScreenVertex& vertex : polygon) bounds = bounds.Including(vertex.position);
+
+    const int left = Cell(bounds.min.x, m_screenSize.x, COLUMNS);
+    const int right = Cell(bounds.max.x, m_screenSize.x, COLUMNS);
+    const int bottom = Cell(bounds.min.y, m_screenSize.y, ROWS);
+    const int top = Cell(bounds.max.y, m_screenSize.y, ROWS);
+
+    std::uint16_t earliest = 0;
+    for (int row = bottom; row <= top; ++row) {
+        for (int column = left; column <= right; ++column) {
+            earliest = std::max(earliest, m_topBatch[row * COLUMNS + column]);
+        }
+    }
+    const std::uint16_t index = BatchFor(key, earliest);
+    for (int row = bottom; row <= top; ++row) std::fill_n(&m_topBatch[row * COLUMNS + left], right - left + 1, index);
+
+    std::vector<ScreenVertex>& vertices = m_batches[index].vertices;
+    for (std::size_t i = 2; i < polygon.size(); ++i) {
+        vertices.insert(vertices.end(), {polygon[0], polygon[i - 1], polygon[i]});
+    }
+}
+
+std::uint16_t DrawList::BatchFor(BatchKey key, std::uint16_t earliest) {
+    for (std::uint16_t index = earliest; index < m_used; ++index) {
+        if (m_batches[index].key == key) return index;
+    }
+    if (m_used == m_batches.size()) m_batches.emplace_back();
+    m_batches[m_used].key = key;
+    m_batches[m_used].vertices.clear();
+    return static_cast<std::uint16_t>(m_used++);
+}
+
+}  // namespace grove

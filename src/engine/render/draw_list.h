@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace grove {
+
+/// One small shader each: on a software rasteriser every instruction is paid for by every pixel.
+enum class Shading : std::uint8_t { Solid, Art, Filled, Grey, Glyph };
+constexpr int SHADING_COUNT = 5;
+
+/// What triangles must share to be drawn by one call.
+struct BatchKey {
+    static constexpr int NO_PAGE = -1;
+
+    Shading shading = Shading::Solid;
+    int page = NO_PAGE;  ///< Solid and Glyph have none.
+
+    bool operator==(const BatchKey&) const = default;
+};
+
+struct ScreenVertex {
+    Vec2 position;                      ///< Pixels from the lower left.
+    Vec2 uv;                            ///< On the page.
+    std::array<std::uint8_t, 4> color;  ///< Premultiplied; light to be added has alpha 0.
+    std::array<float, 4> effect;        ///< Filled: colour and amount. Glyph: edge level and slope.
+};
+
+struct Batch {
+    BatchKey key;
+    std::vector<ScreenVertex> vertices;  ///< Three to a triangle.
+};
+
+/// A frame's triangles, grouped into few batches. A shape joins the earliest batch of its kind that it can
+/// without slipping under something it overlaps, so a row of labelled buttons costs two batches, not two each.
+class DrawList {
+public:
+    /// Empties the list and keeps its memory.
+    void Begin(Vec2 screenSize, Color background);
+    /// Adds a convex polygon over everything added before.
+    void Add(BatchKey key, std::span<const ScreenVertex> polygon);
+
+    std::span<const Batch> Batches() const { return {m_batches.data(), m_used}; }
+    Vec2 ScreenSize() const { return m_screenSize; }
+    Color Background() const { return m_background; }
+
+private:
+    static constexpr int COLUMNS = 128;
+    static constexpr int ROWS = 72;
+
+    std::uint16_t BatchFor(BatchKey key, std::uint16_t earliest);
+
+    Vec2 m_screenSize{1, 1};
+    Color m_background;
+    std::vector<Batch> m_batches;
+    std::size_t m_used = 0;
+    std::array<std::uint16_t, COLUMNS * ROWS> m_topBatch{};  ///< The last batch that touches each screen cell.
+};
+
+}  // namespace grove

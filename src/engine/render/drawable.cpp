@@ -1,0 +1,27 @@
+#include "engine/render/drawable.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/painter.h"
+
+namespace grove {
+
+void Drawable::Describe(Fields& fields) {
+    fields.Add("order", m_order);
+    fields.Add("color", m_color);
+}
+
+Rect Drawable::WorldBounds() const {
+    return GetNode().World().Bounds(LocalBounds());
+}
+
+bool Drawable::InView() const {
+    return WorldBounds().Overlaps(Screen::View());
+}
+
+void Drawable::Paint(Painter& painter) {
+    const Painter::Scope scope(painter);
+    painter.SetTransform(GetNode().DrawTransform());
+    if (DrawsChildren() || painter.Sees(LocalBounds())) Draw(painter);
+}
+
+}  // namespace grove

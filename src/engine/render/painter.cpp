@@ -1,0 +1,223 @@
+#include "engine/render/painter.h"
+
+#include "engine/render/font.h"
+
+namespace grove {
+namespace {
+
+constexpr Rect WHOLE{{0, 0}, {1, 1}};
+constexpr int MAX_REPEATS = 1024;  ///< Along one axis; art so dense would be a blur anyway.
+
+/// A stretch along one axis and the fractions of the sprite shown at its ends.
+struct Band {
+    float from, to;
+    float artFrom, artTo;
+};
+
+/// The two borders of one axis and what lies between them.
+std::array<Band, 3> Slice(float from, float to, float artSize, float before, float after, float unitsPerPixel) {
+    const float scale = before + after > 0 ? std::min(unitsPerPixel, (to - from) / (before + after)) : 0;
+    const Band middle{from + before * scale, to - after * scale, before / artSize, 1 - after / artSize};
+    return {Band{from, middle.from, 0, middle.artFrom}, middle, Band{middle.to, to, middle.artTo, 1}};
+}
+
+/// Visits the borders, and each repeat of the middle that reaches between `seenFrom` and `seenTo`.
+template <class Visit>
+void ForEachRepeat(const std::array<Band, 3>& bands, float fullLength, float scroll, float seenFrom, float seenTo,
+                   const Visit& visit) {
+    const Band& middle = bands[1];
+    const float period = fullLength * (middle.artTo - middle.artFrom);
+    visit(bands[0]);
+    visit(bands[2]);
+    if (period <= 0) return;
+    const float origin = middle.from - Repeat(scroll, 1) * period;
+    const float first = std::max(std::floor((seenFrom - origin) / period), 0.f);
+    for (int i = 0; i < MAX_REPEATS; ++i) {
+        const float start = origin + (first + static_cast<float>(i)) * period;
+        const float end = origin + (first + static_cast<float>(i + 1)) * period;
+        if (start >= std::min(middle.to, seenTo)) break;
+        const auto artAt = [&](float at) { return Lerp(middle.artFrom, middle.artTo, (at - start) / period); };
+        const float from = std::max(start, middle.from);
+        const float to = std::min(end, middle.to);
+        visit(Band{from, to, artAt(from), artAt(to)});
+    }
+}
+
+std::array<Band, 3> Columns(const Sprite& sprite, const Rect& rect, float unitsPerPixel) {
+    return Slice(rect.min.x, rect.max.x, sprite.size.x, sprite.slice.left, sprite.slice.right, unitsPerPixel);
+}
+
+std::array<Band, 3> Rows(const Sprite& sprite, const Rect& rect, float unitsPerPixel) {
+    return Slice(rect.min.y, rect.max.y, sprite.size.y, sprite.slice.bottom, sprite.slice.top, unitsPerPixel);
+}
+
+void DrawCell(Painter& painter, const Sprite& sprite, const Band& column, const Band& row, Color color) {
+    if (column.to <= column.from || row.to <= row.from) return;
+    painter.DrawSprite(sprite, {{column.from, row.from}, {column.to, row.to}}, color,
+                       {{column.artFrom, row.artFrom}, {column.artTo, row.artTo}});
+}
+
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
+}
+
+}  // namespace
+
+Painter::Painter(DrawList& list, const Rect& view) : m_list(list) {
+    const Vec2 scale{list.ScreenSize().x / view.Size().x, list.ScreenSize().y / view.Size().y};
+    m_worldToScreen = Transform::From(-view.min * scale, 0, scale);
+    m_state.clip = {{}, list.ScreenSize()};
+    SetTransform({});
+}
+
+void Painter::SetTransform(const Transform& localToWorld) {
+    m_state.toWorld = localToWorld;
+    m_state.toScreen = m_worldToScreen * localToWorld;
+}
+
+void Painter::Clip(const Rect& rect) {
+    const Rect box = m_state.toScreen.Bounds(rect);
+    Rect& clip = m_state.clip;
+    clip.min = {std::max(clip.min.x, box.min.x), std::max(clip.min.y, box.min.y)};
+    clip.max = {std::min(clip.max.x, box.max.x), std::min(clip.max.y, box.max.y)};
+}
+
+void Painter::SetMask(const Transform& maskToWorld, const Rect& rect, bool inside) {
+    m_state.mask = Mask{(m_worldToScreen * maskToWorld).Inverse(), rect, inside};
+}
+
+bool Painter::Sees(const Rect& rect) const {
+    return m_state.tint.a > 0 && m_state.toScreen.Bounds(rect).Overlaps(m_state.clip);
+}
+
+Rect Painter::VisibleArea() const {
+    return m_state.toScreen.Inverse().Bounds(m_state.clip);
+}
+
+void Painter::DrawRect(const Rect& rect, Color color) {
+    AddQuad(FinishFor(nullptr), rect, WHOLE, color);
+}
+
+void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color, const Rect& part) {
+    AddQuad(FinishFor(&sprite), rect, part, color);
+}
+
+void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, Color color, float unitsPerPixel) {
+    for (const Band& row : Rows(sprite, rect, unitsPerPixel)) {
+        for (const Band& column : Columns(sprite, rect, unitsPerPixel)) DrawCell(*this, sprite, column, row, color);
+    }
+}
+
+void Painter::DrawTiled(const Sprite& sprite, const Rect& rect, Color color, float unitsPerPixel, Vec2 scroll) {
+    const Rect seen = VisibleArea();
+    const Vec2 size = sprite.size * unitsPerPixel;
+    ForEachRepeat(Rows(sprite, rect, unitsPerPixel), size.y, scroll.y, seen.min.y, seen.max.y, [&](const Band& row) {
+        ForEachRepeat(Columns(sprite, rect, unitsPerPixel), size.x, scroll.x, seen.min.x, seen.max.x,
+                      [&](const Band& column) { DrawCell(*this, sprite, column, row, color); });
+    });
+}
+
+void Painter::DrawPolygon(SpriteRef sprite, std::span<const Vertex> corners) {
+    Add(FinishFor(sprite ? &*sprite : nullptr), ConvexPolygon(corners));
+}
+
+void Painter::DrawTriangles(SpriteRef sprite, std::span<const Vertex> vertices) {
+    for (std::size_t first = 0; first + 3 <= vertices.size(); first += 3)
+        DrawPolygon(sprite, vertices.subspan(first, 3));
+}
+
+void Painter::DrawRepeating(SpriteRef sprite, std::span<const Vertex> corners) {
+    if (!sprite) return DrawPolygon(sprite, corners);
+    const ConvexPolygon whole(corners);
+    if (!Sees(whole.Bounds(&Vertex::position))) return;
+    const Rect span = whole.Bounds(&Vertex::uv);
+    const Vec2 first{std::floor(span.min.x), std::floor(span.min.y)};
+    const Vec2 end{std::min(span.max.x, first.x + MAX_REPEATS), std::min(span.max.y, first.y + MAX_REPEATS)};
+    for (Vec2 cell = first; cell.y < end.y; ++cell.y) {
+        for (cell.x = first.x; cell.x < end.x; ++cell.x) {
+            ConvexPolygon piece = whole;
+            piece.KeepInside(&Vertex::uv, {cell, cell + WHOLE.max});
+            for (Vertex& corner : piece.Corners()) corner.uv -= cell;
+            Add(FinishFor(&*sprite), piece);
+        }
+    }
+}
+
+void Painter::DrawGlyph(const Glyph& glyph, Vec2 pen, float size, float weight, Color color) {
+    if (glyph.box.min == glyph.box.max) return;
+    const float pixelsPerEm = size * std::sqrt(std::abs(m_state.toScreen.Determinant()));
+    const float levelsPerEm = 0.5f / Font::SPREAD;
+    const float edge = 0.5f - weight * levelsPerEm;
+    // The edge is one pixel soft, but must have faded out by level 0, where the glyph's box ends.
+    const float slope = std::max(pixelsPerEm / levelsPerEm, 0.5f / edge);
+    AddQuad({{Shading::Glyph}, glyph.uv, {edge, slope}}, {pen + glyph.box.min * size, pen + glyph.box.max * size},
+            WHOLE, color);
+}
+
+Painter::Finish Painter::FinishFor(const Sprite* sprite) const {
+    if (!sprite) return {};
+    const Color& fill = m_state.fill;
+    const Shading shading = m_state.greyscale ? Shading::Grey : fill.a > 0 ? Shading::Filled : Shading::Art;
+    return {
+        {shading, sprite->page}, {sprite->UvAt(WHOLE.min), sprite->UvAt(WHOLE.max)}, {fill.r, fill.g, fill.b, fill.a}};
+}
+
+void Painter::AddQuad(const Finish& finish, const Rect& rect, const Rect& part, Color color) {
+    if (color.a <= 0 || !Sees(rect)) return;
+    const Vertex corners[] = {{rect.min, part.min, color},
+                              {{rect.max.x, rect.min.y}, {part.max.x, part.min.y}, color},
+                              {rect.max, part.max, color},
+                              {{rect.min.x, rect.max.y}, {part.min.x, part.max.y}, color}};
+    Add(finish, ConvexPolygon(corners));
+}
+
+void Painter::Add(const Finish& finish, ConvexPolygon polygon) {
+    for (Vertex& corner : polygon.Corners()) corner.position = m_state.toScreen.Point(corner.position);
+    polygon.KeepInside(&Vertex::position, m_state.clip);
+    if (m_state.mask) {
+        AddMasked(finish, polygon);
+    } else {
+        Emit(finish, polygon);
+    }
+}
+
+void Painter::AddMasked(const Finish& finish, ConvexPolygon& polygon) {
+    const auto& [toMask, rect, inside] = *m_state.mask;
+    const Vec2 across{toMask.xAxis.x, toMask.yAxis.x};
+    const Vec2 up{toMask.xAxis.y, toMask.yAxis.y};
+    const Vec2 min = rect.min - toMask.origin;
+    const Vec2 max = rect.max - toMask.origin;
+    // Each side of the mask in turn shaves off a piece that lies outside it.
+    for (const auto& [normal, distance] : {std::pair{across, min.x}, {-across, -max.x}, {up, min.y}, {-up, -max.y}}) {
+        if (!inside) {
+            ConvexPolygon shaving = polygon;
+            shaving.Keep(&Vertex::position, -normal, -distance);
+            Emit(finish, shaving);
+        }
+        polygon.Keep(&Vertex::position, normal, distance);
+    }
+    if (inside) Emit(finish, polygon);
+}
+
+void Painter::Emit(const Finish& finish, ConvexPolygon& polygon) {
+    if (polygon.Empty()) return;
+    std::array<ScreenVertex, ConvexPolygon::CAPACITY> vertices;
+    std::size_t count = 0;
+    for (const Vertex& corner : polygon.Corners()) {
+        vertices[count++] = {corner.position, finish.uv.min + finish.uv.Size() * corner.uv,
+                             Pack(corner.color, finish.key.shading), finish.effect};
+    }
+    m_list.Add(finish.key, {vertices.data(), count});
+}
+
+std::array<std::uint8_t, 4> Painter::Pack(Color color, Shading shading) const {
+    color = color * m_state.tint;
+    if (m_state.greyscale && shading != Shading::Grey) {
+        color.r = color.g = color.b = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+    }
+    const float alpha = Clamp01(color.a);
+    return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
+            ToByte(m_state.additive ? 0 : alpha)};
+}
+
+}  // namespace grove

@@ -1,0 +1,58 @@
+#include "engine/render/render.h"
+
+#include "engine/base/faults.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/render/painter.h"
+#include "engine/scene/scene_tree.h"
+
+namespace grove::Render {
+namespace {
+
+struct Entry {
+    int order;
+    float nearness;
+    std::size_t placeInTree;
+    Drawable* drawable;
+
+    bool operator<(const Entry& other) const {
+        return std::tie(order, nearness, placeInTree) < std::tie(other.order, other.nearness, other.placeInTree);
+    }
+};
+
+DrawList g_list;
+std::vector<Entry> g_entries;
+
+void Gather(const Node& node, float z) {
+    bool drawsChildren = false;
+    for (Component& component : node.Components()) {
+        auto* drawable = dynamic_cast<Drawable*>(&component);
+        if (!drawable) continue;
+        drawsChildren |= drawable->DrawsChildren();
+        if (drawable->IsLive()) g_entries.push_back({drawable->SortingOrder(), -z, g_entries.size(), drawable});
+    }
+    if (drawsChildren) return;
+    for (const Node& child : node.Children()) {
+        if (child.IsActive()) Gather(child, z + child.LocalZ());
+    }
+}
+
+}  // namespace
+
+const DrawList& DrawWorld() {
+    g_entries.clear();
+    Gather(SceneTree::Top(), 0);
+    std::sort(g_entries.begin(), g_entries.end());
+
+    const Camera* camera = Camera::Main();
+    g_list.Begin(Screen::Size(), camera ? camera->Background() : Color::Hex(0x000000));
+    Painter painter(g_list, Screen::DrawnView());
+    for (const Entry& entry : g_entries) Guarded("drawing", [&] { entry.drawable->Paint(painter); });
+    return g_list;
+}
+
+int DrawCalls() {
+    return static_cast<int>(g_list.Batches().size());
+}
+
+}  // namespace grove::Render
