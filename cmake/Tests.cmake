@@ -13,5 +13,5 @@ endfunction()
 grove_tests(engine-tests tests/engine)
 target_link_libraries(engine-tests PRIVATE engine)
 
-grove_tests(platform-tests tests/platform)
-target_link_libraries(platform-tests PRIVATE platform)
+grove_tests(platform-tests tests/platform tests/leaderboard)
+target_link_libraries(platform-tests PRIVATE platform leaderboard-server)

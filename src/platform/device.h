@@ -7,7 +7,7 @@
 
 namespace grove::platform {
 
-enum class DeviceKind { Desktop, Android };
+enum class DeviceKind { Desktop, Android, Ios };
 
 struct Vibration {
     std::vector<std::int64_t> pattern;  ///< Milliseconds. Empty for the device's default buzz.

@@ -1,5 +1,11 @@
 #include "platform/platform.h"
 
+#include "platform/desktop/curl_http.h"
+#include "platform/desktop/house_ad_mediation.h"
+#include "platform/desktop/house_ads.h"
+#include "platform/desktop/house_clip.h"
+#include "platform/desktop/journal_services.h"
+#include "platform/desktop/local_leaderboard.h"
 #include "platform/desktop_remote_values.h"
 
 #include <algorithm>
@@ -20,6 +26,11 @@ std::vector<PendingCallback> g_pending;
 double g_elapsed = 0;
 std::unique_ptr<Services> g_services;
 
+std::unique_ptr<Http> MakeLeaderboardHttp(const Settings& settings) {
+    if (!settings.leaderboardUrl.empty()) return std::make_unique<CurlHttp>();
+    return std::make_unique<LocalLeaderboard>(settings.DataFile("leaderboard.db"));
+}
+
 }  // namespace
 
 Services::Services(Settings chosenSettings, Host host)
@@ -27,7 +38,23 @@ Services::Services(Settings chosenSettings, Host host)
       locale(host == Host::Desktop ? Locale::OfSystem() : Locale{}),
       preferences(settings.DataFile("prefs.json")),
       device(host == Host::Desktop ? MakeDesktopDevice() : std::make_unique<Device>()),
-      remoteValues(std::make_unique<DesktopRemoteValues>(settings)) {
+      remoteValues(std::make_unique<DesktopRemoteValues>(settings)),
+      journal(std::make_unique<EventJournal>(settings.DataFile("analytics.jsonl"))),
+      houseClip(std::make_unique<HouseClip>()),
+      http(std::make_unique<CurlHttp>()),
+      leaderboardHttp(MakeLeaderboardHttp(settings)),
+      adMediation(std::make_unique<HouseAdMediation>(
+          *houseClip, host == Host::Desktop ? VideoOutcome::UpToThePlayer : VideoOutcome::Reward)),
+      consent(std::make_unique<DesktopConsent>(settings)),
+      launchAds(std::make_unique<HouseLaunchAds>(*houseClip, settings)),
+      nativeAds(std::make_unique<HouseNativeAds>()),
+      cloudAnalytics(std::make_unique<JournalCloudAnalytics>(*journal)),
+      attribution(std::make_unique<JournalAttribution>(*journal)),
+      playAnalytics(std::make_unique<JournalPlayAnalytics>(*journal)),
+      social(std::make_unique<JournalSocial>(*journal)),
+      review(std::make_unique<JournalReview>(*journal)),
+      notifications(std::make_unique<JournalNotifications>(*journal, settings.DataFile("notifications.txt"))),
+      push(std::make_unique<Push>()) {
     if (host == Host::Simulated) clock.Set(SIMULATED_START_TIME);
     device->kind = settings.deviceKind;
 }
@@ -66,6 +93,9 @@ void Pump(double seconds) {
     }
     std::erase_if(g_pending, isDue);
     for (const auto& run : due) run();
+
+    Get().http->Poll();
+    Get().leaderboardHttp->Poll();
 }
 
 }  // namespace grove::platform

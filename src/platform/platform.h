@@ -12,7 +12,21 @@
 /// The one place where the game reaches what the machine under it provides.
 namespace grove::platform {
 
+class AdMediation;
+class Attribution;
+class CloudAnalytics;
+class Consent;
+class EventJournal;
+class HouseClip;
+class Http;
+class LaunchAds;
+class LocalNotifications;
+class NativeAds;
+class PlayAnalytics;
 class RemoteValues;
+class Review;
+class Social;
+struct Push;
 
 enum class Host {
     Desktop,    ///< The real clock, language, display and browser.
@@ -30,6 +44,24 @@ struct Services {
     Preferences preferences;
     std::unique_ptr<Device> device;
     std::unique_ptr<RemoteValues> remoteValues;
+
+    /// What the desktop forms below write to and play. Do not replace these two.
+    const std::unique_ptr<EventJournal> journal;
+    const std::unique_ptr<HouseClip> houseClip;
+
+    std::unique_ptr<Http> http;
+    std::unique_ptr<Http> leaderboardHttp;  ///< The way to `settings.leaderboardUrl`, also when that is empty.
+    std::unique_ptr<AdMediation> adMediation;
+    std::unique_ptr<Consent> consent;
+    std::unique_ptr<LaunchAds> launchAds;
+    std::unique_ptr<NativeAds> nativeAds;
+    std::unique_ptr<CloudAnalytics> cloudAnalytics;
+    std::unique_ptr<Attribution> attribution;
+    std::unique_ptr<PlayAnalytics> playAnalytics;
+    std::unique_ptr<Social> social;
+    std::unique_ptr<Review> review;
+    std::unique_ptr<LocalNotifications> notifications;
+    std::unique_ptr<Push> push;
 };
 
 /// Replaces the services, if there are any, with new ones.

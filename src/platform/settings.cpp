@@ -32,8 +32,8 @@ public:
     void Read(const char* name, DeviceKind& kind) {
         std::string text = "desktop";
         Read(name, text);
-        if (text != "desktop" && text != "android") Log::Warning("{}: unknown {} \"{}\"", m_path, name, text);
-        kind = text == "android" ? DeviceKind::Android : DeviceKind::Desktop;
+        kind = text == "android" ? DeviceKind::Android : text == "ios" ? DeviceKind::Ios : DeviceKind::Desktop;
+        if (kind == DeviceKind::Desktop && text != "desktop") Log::Warning("{}: unknown {} \"{}\"", m_path, name, text);
     }
 
     void ReportUnknown() const {
@@ -90,6 +90,11 @@ Settings Settings::Load(std::string dataDir, const std::string& file) {
     reader.Read("storeUrl", settings.storeUrl);
     reader.Read("cloudServices", settings.cloudServices);
     reader.Read("remoteValues", settings.remoteValues);
+    reader.Read("leaderboardUrl", settings.leaderboardUrl);
+    reader.Read("launchAdUnits", settings.launchAdUnits);
+    reader.Read("filledAdUnits", settings.filledAdUnits);
+    reader.Read("consentForm", settings.consentForm);
+    reader.Read("consentAnswer", settings.consentAnswer);
     reader.ReportUnknown();
     return settings;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace grove::platform {
 
@@ -27,10 +28,17 @@ struct Settings {
 
     std::string dataDir;  ///< Empty keeps everything in memory. Not read from the file.
 
-    DeviceKind deviceKind = DeviceKind::Desktop;  ///< "desktop" or "android".
+    DeviceKind deviceKind = DeviceKind::Desktop;  ///< "desktop", "android" or "ios".
     std::string storeUrl = DefaultStoreUrl();     ///< The game's page in the store.
     bool cloudServices = true;                    ///< False acts like a device that lacks them.
     std::string remoteValues;                     ///< A file or URL with one JSON object. Empty for none.
+    std::string leaderboardUrl;  ///< Without a final slash. Empty keeps the leaderboard on this machine.
+
+    /// The ad units of the app-open ad, best paid first, and those among them for which a desktop has an ad.
+    std::array<std::string, 3> launchAdUnits{"launch-1", "launch-2", "launch-3"};
+    std::vector<std::string> filledAdUnits;
+    bool consentForm = false;   ///< True acts like a place where ads need the player's consent.
+    bool consentAnswer = true;  ///< What the player then says.
 
 private:
     static std::string DefaultStoreUrl();

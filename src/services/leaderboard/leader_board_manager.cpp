@@ -1,0 +1,159 @@
+#include "services/leaderboard/leader_board_manager.h"
+
+#include "core/main_model.h"
+#include "engine/base/log.h"
+#include "platform/http.h"
+#include "platform/platform.h"
+#include "services/leaderboard/protocol.h"
+
+namespace grove {
+namespace {
+
+using namespace leaderboard_protocol;
+using platform::HttpRequest;
+using ReplyHandler = Callback<const platform::HttpResponse&>;
+
+constexpr const char* KEY_USER = "leader_board_user";
+constexpr const char* KEY_READY = "leader_board_ready";
+constexpr const char* LOG_PREFIX = "=========Leader Board - ";
+constexpr float RETRY_SECONDS = 1;
+
+void Send(HttpRequest::Method method, std::string_view path, std::string_view query, std::string body,
+          ReplyHandler done) {
+    platform::Services& services = platform::Get();
+    std::string url = fmt::format("{}{}?package_name={}{}", services.settings.leaderboardUrl, path,
+                                  platform::EscapeQueryValue(platform::ApplicationId()), query);
+    services.leaderboardHttp->Send({method, std::move(url), {"Content-Type: application/json"}, std::move(body)},
+                                   std::move(done));
+}
+
+void Post(std::string_view path, std::string body, ReplyHandler done) {
+    Send(HttpRequest::Method::Post, path, "", std::move(body), std::move(done));
+}
+
+std::string_view QueryValue(LeaderBoard order) {
+    switch (order) {
+        case LeaderBoard::Level:
+            return "level";
+        case LeaderBoard::Coin:
+            return "coin";
+        case LeaderBoard::Skin:
+            return "skin";
+    }
+    return "";
+}
+
+}  // namespace
+
+GROVE_COMPONENT(LeaderBoardManager);
+
+void LeaderBoardManager::OnCreate() {
+    GetNode().KeepAcrossScenes();
+    if (!api) api = this;
+}
+
+void LeaderBoardManager::OnStart() {
+    if (api.Get() == this) Init();
+}
+
+void LeaderBoardManager::Init() {
+    const platform::Preferences& prefs = platform::Prefs();
+    if (prefs.Has(KEY_USER)) m_user = ReadUser(prefs.GetString(KEY_USER, "{}"));
+    m_firsTime = prefs.Has(KEY_READY);
+    if (!m_login) Login();
+}
+
+void LeaderBoardManager::Save() const {
+    if (m_user) platform::Prefs().SetString(KEY_USER, Write(*m_user));
+    if (m_firsTime) platform::Prefs().SetInt(KEY_READY, 1);
+}
+
+void LeaderBoardManager::LogOutcome(std::string_view action, const Response& response) const {
+    if (response.Failed()) {
+        Log::Debug("{}{} error::{}", LOG_PREFIX, action, response.error);
+    } else {
+        Log::Debug("{}{} result::{}", LOG_PREFIX, action, MaskUserIds(response.body, m_user ? m_user->user_id : ""));
+    }
+}
+
+void LeaderBoardManager::Login() {
+    Log::Debug("{}Start login...", LOG_PREFIX);
+    Post("/user/login", Write(LoginRequest{m_user ? m_user->user_id : ""}), {this, &LeaderBoardManager::OnLoginReply});
+}
+
+void LeaderBoardManager::OnLoginReply(const Response& response) {
+    LogOutcome("Login", response);
+    if (response.Failed()) {
+        StartRoutine(RetryLogin());
+        return;
+    }
+    const auto reply = ReadLoginReply(response.body);
+    if (!reply) return;
+    m_login = reply->Succeeded();
+    if (!m_login) {
+        StartRoutine(RetryLogin());
+        return;
+    }
+    m_user = reply->data;
+    Save();
+    UpdateData();
+    loginEvent.Raise();
+}
+
+Routine LeaderBoardManager::RetryLogin() {
+    co_await Seconds(RETRY_SECONDS);
+    Login();
+}
+
+void LeaderBoardManager::UpdateData() {
+    if (!m_login || !m_user) return;
+    Log::Debug("{}Start update data...", LOG_PREFIX);
+    const UserDataInfo totals{
+        .level = MainModel::mapLevel, .skin = MainModel::totalSkin(), .coin = MainModel::totalCoin};
+    Post("/leaderboard/update", Write(UpdateDataRequest{m_user->user_id, totals}),
+         {this, &LeaderBoardManager::OnUploadReply});
+}
+
+void LeaderBoardManager::OnUploadReply(const Response& response) {
+    const auto reply = response.Failed() ? std::nullopt : ReadUploadReply(response.body);
+    if (reply && reply->Succeeded()) {
+        m_firsTime = true;
+        Save();
+    }
+    LogOutcome("Update data", response);
+}
+
+void LeaderBoardManager::LoadBoard(LeaderBoard order) {
+    if (!m_login) return;
+    if (!m_user) {
+        rankEvent.Raise(order, nullptr);
+        return;
+    }
+    Log::Debug("{}Start get board...", LOG_PREFIX);
+    const std::string query =
+        fmt::format("&user_id={}&order_by={}", platform::EscapeQueryValue(m_user->user_id), QueryValue(order));
+    Send(HttpRequest::Method::Get, "/leaderboard/list", query, "",
+         {this, [this, order](const Response& response) { OnBoardReply(order, response); }});
+}
+
+void LeaderBoardManager::OnBoardReply(LeaderBoard order, const Response& response) {
+    LogOutcome("Get board", response);
+    if (response.Failed()) {
+        rankEvent.Raise(order, nullptr);
+        return;
+    }
+    auto reply = ReadRankReply(response.body);
+    if (!reply) return;
+    RankResponse* list = reply->Succeeded() ? &*reply->data : nullptr;
+    if (list) list->FakeReatime(order);
+    rankEvent.Raise(order, list);
+}
+
+void LeaderBoardManager::UpdateInfo() {
+    if (!m_user) return;
+    Log::Debug("{}Start update info...", LOG_PREFIX);
+    Post("/user/update", Write(UpdateInfoRequest{*m_user}),
+         {this, [this](const Response& response) { LogOutcome("Update info", response); }});
+}
+
+}  // namespace grove

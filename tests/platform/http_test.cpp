@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "leaderboard/server.h"
+#include "platform/desktop/curl_http.h"
+#include "platform/desktop/local_leaderboard.h"
+#include "platform/files.h"
+#include "support/raw_server.h"
+#include "support/temp_dir.h"
+
+namespace grove::platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+HttpResponse Exchange(Http& http, HttpRequest request) {
+    std::optional<HttpResponse> reply;
+    http.Send(std::move(request), [&](const HttpResponse& response) { reply = response; });
+    EXPECT_FALSE(reply) << "answered from inside Send";
+    EXPECT_TRUE(StepUntil([&] { http.Poll(); }, [&] { return reply.has_value(); }));
+    return reply.value_or(HttpResponse{});
+}
+
+HttpRequest Login(const std::string& base, std::string body) {
+    return {HttpRequest::Method::Post, base + "/user/login?package_name=a%20b", {}, std::move(body)};
+}
+
+TEST(CurlHttp, EveryWayOfFailingIsReportedWithoutTheAddress) {
+    const RawServer notHttp("\x01\x02 nonsense");
+    const RawServer broken(RawServer::Reply("{}", 500));
+    const RawServer endless(RawServer::Reply(std::string(CurlHttp::MAX_REPLY_BYTES + 1, 'x')));
+    CurlHttp http;
+    for (const std::string& url :
+         {RawServer::DeadUrl(), notHttp.Url(), broken.Url(), endless.Url(), std::string("file:///etc/hostname")}) {
+        const HttpResponse reply = Exchange(http, {.url = url + "?user_id=secret"});
+        EXPECT_TRUE(reply.Failed()) << url;
+        EXPECT_EQ(reply.error.find("secret"), std::string::npos);
+        EXPECT_LE(reply.body.size(), CurlHttp::MAX_REPLY_BYTES);
+    }
+    CurlHttp impatient(50ms);
+    EXPECT_TRUE(Exchange(impatient, {.url = RawServer().Url()}).Failed());
+}
+
+TEST(CurlHttp, AHangingTransferHoldsUpNeitherOthersNorTheExit) {
+    const RawServer hanging;
+    const RawServer working(RawServer::Reply("hello"));
+    CurlHttp http(24h);
+    http.Send({.url = hanging.Url()}, [](const HttpResponse&) { FAIL(); });
+    EXPECT_EQ(Exchange(http, {.url = working.Url()}).body, "hello");
+}
+
+TEST(LeaderboardServer, AnswersAnOversizedBodyWithAnEnvelopeAndRefusesToShareItsPort) {
+    const leaderboard::Server server(":memory:", "127.0.0.1", 0);
+    CurlHttp http;
+    const std::string base = fmt::format("http://127.0.0.1:{}", server.Port());
+    EXPECT_EQ(Exchange(http, Login(base, std::string(200'000, ' '))).body,
+              leaderboard::Service::FailureEnvelope(leaderboard::Failure::TooLarge));
+    EXPECT_THROW(leaderboard::Server(":memory:", "127.0.0.1", server.Port()), std::runtime_error);
+}
+
+TEST(LocalLeaderboard, AnswersOnAFixedFrameEvenWhenItsFileIsRuined) {
+    const TempDir folder;
+    ReplaceFile(folder.File("board.db"), std::string(5000, '?'));
+    LocalLeaderboard board(folder.File("board.db"));
+    std::string reply;
+    board.Send(Login("", R"({"user_id":"from-the-lost-file"})"), [&](const HttpResponse& got) { reply = got.body; });
+    for (int frame = 0; frame < LocalLeaderboard::REPLY_FRAMES; ++frame) {
+        EXPECT_EQ(reply, "");
+        board.Poll();
+    }
+    EXPECT_TRUE(reply.starts_with(R"({"status":1,"code":0,)")) << reply;
+}
+
+}  // namespace
+}  // namespace grove::platform
