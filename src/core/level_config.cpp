@@ -1,0 +1,93 @@
+#include "core/level_config.h"
+
+#include "core/game_asset_manager.h"
+#include "core/main_model.h"
+#include "core/text.h"
+
+namespace grove {
+namespace {
+
+bool HasWord(std::string_view name, std::string_view word) {
+    return ToLower(name).find(word) != std::string::npos;
+}
+
+}  // namespace
+
+GROVE_COMPONENT(LevelConfig);
+
+bool LevelConfig::IsBossLevel(std::string_view name) {
+    return HasWord(name, "boss");
+}
+
+bool LevelConfig::IsBonusLevel(std::string_view name) {
+    return HasWord(name, "bonus");
+}
+
+bool LevelConfig::IsSkinLevel(std::string_view name) {
+    return HasWord(name, "skin");
+}
+
+bool LevelConfig::IsRunLevel(std::string_view name) {
+    return HasWord(name, "run");
+}
+
+bool LevelConfig::IsFlyLevel(std::string_view name) {
+    return HasWord(name, "fly");
+}
+
+void LevelConfig::Describe(Fields& fields) {
+    fields.Add("levelStart", levelStart);
+    fields.Add("loadFromCache", loadFromCache);
+    fields.Require("levels", levels);
+    fields.Add("adventures", adventures);
+}
+
+void LevelConfig::OnBuild() {
+    RefuseIf(levels.empty(), "there must be at least one level");
+    RefuseIf(levelStart < 0, "levelStart is negative");
+}
+
+void LevelConfig::OnCreate() {
+    if (!instance) instance = this;
+    GetNode().KeepAcrossScenes();
+}
+
+std::string LevelConfig::GetLevelName(int levelIndex) const {
+    const auto& names = GameAssetManager::api->m_modePlay == ModePlay::Adventure ? adventures : levels;
+    return levelIndex >= 0 && levelIndex < std::ssize(names) ? names[levelIndex] : std::to_string(levelIndex);
+}
+
+int LevelConfig::GetRealLevelIndex(int level) const {
+    const int count = LevelCount();
+    if (count <= 1) return 0;
+    if (level < 2 * count) return std::max(level, 0) % count;
+    return 1 + (level - count - 1) % (count - 1);
+}
+
+int LevelConfig::GetLastBossLevel() const {
+    const int level = MainModel::mapLevel;
+    const int count = LevelCount();
+    const int index = GetRealLevelIndex(level);
+    int back = 1;
+    while (back < count && !IsBossLevel(levels[(index - back + count) % count])) ++back;
+    return std::max(0, level - back + 1);
+}
+
+int LevelConfig::GetNextBossLevel() const {
+    const int level = MainModel::mapLevel;
+    const int count = LevelCount();
+    const int index = GetRealLevelIndex(level);
+    int ahead = 0;
+    while (ahead < count && !IsBossLevel(levels[(index + ahead) % count])) ++ahead;
+    return level + ahead;
+}
+
+std::string LevelConfig::GetNextBossName() const {
+    return levels.empty() ? "" : levels[GetRealLevelIndex(GetNextBossLevel())];
+}
+
+void LevelConfig::UpdateSortDefault(std::vector<std::string> data) {
+    if (!data.empty()) levels = std::move(data);
+}
+
+}  // namespace grove

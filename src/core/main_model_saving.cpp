@@ -1,0 +1,128 @@
+#include "core/game_constant.h"
+#include "core/main_model.h"
+#include "core/player_prefs_extension.h"
+#include "platform/platform.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace grove {
+namespace {
+
+using namespace GameConstant;
+using namespace PlayerPrefsExtension;
+using platform::Prefs;
+
+constexpr char SEPARATOR = ',';
+constexpr char PAIR_SEPARATOR = '_';
+constexpr int NO_LEVEL_FINISHED = -1;
+
+template <class Record>
+Record LoadRecord(std::string_view key) {
+    try {
+        return Record::Parse(Prefs().GetString(key, "{}"));
+    } catch (const std::invalid_argument&) {
+        ReportUnreadable(key);
+        return {};
+    }
+}
+
+}  // namespace
+
+void MainModel::LoadConfig(std::string_view store) {
+    storeConfig = StoreConfig::Parse(store);
+    firstTime = false;
+    configLoaded = true;
+    LoadUserInfo();
+}
+
+void MainModel::LoadUserInfo() {
+    const platform::Preferences& prefs = Prefs();
+    m_currentSkinCow = prefs.GetInt(PLAYER_PREF_CURRENT_SKIN_COW, DEFAULT_SKIN);
+    m_currentSkinPig = prefs.GetInt(PLAYER_PREF_CURRENT_SKIN_PIG, DEFAULT_SKIN);
+    m_currentSkinChick = prefs.GetInt(PLAYER_PREF_CURRENT_SKIN_CHICK, DEFAULT_SKIN);
+    unlockCowSkins = GetListExtension(PLAYER_PREF_UNLOCK_SKINS_COW, SEPARATOR, "1");
+    unlockPigSkins = GetListExtension(PLAYER_PREF_UNLOCK_SKINS_PIG, SEPARATOR, "1");
+    unlockChickSkins = GetListExtension(PLAYER_PREF_UNLOCK_SKINS_CHICK, SEPARATOR, "1");
+    unlockComboSkins = GetListExtension(PLAYER_PREF_UNLOCK_SKINS_COMBO, SEPARATOR, "");
+
+    m_notiCollectionCardSkin.clear();
+    for (const auto& [hero, skin] : GetTupleList(PLAYER_PREF_NOTI_COLLECTION_CARD_SKIN, "")) {
+        m_notiCollectionCardSkin.emplace_back(static_cast<PlayerType>(hero), skin);
+    }
+    cowCardSkinsProgress = GetDictionaryExtension(PLAYER_PREF_PROGRESS_CARD_SKINS_COW, SEPARATOR, PAIR_SEPARATOR, "");
+    pigCardSkinsProgress = GetDictionaryExtension(PLAYER_PREF_PROGRESS_CARD_SKINS_PIG, SEPARATOR, PAIR_SEPARATOR, "");
+    chickCardSkinsProgress =
+        GetDictionaryExtension(PLAYER_PREF_PROGRESS_CARD_SKINS_CHICK, SEPARATOR, PAIR_SEPARATOR, "");
+    watchAdsConfig = LoadRecord<WatchAdsConfig>(PLAYER_PREF_WATCH_ADS_SKINS);
+    modePlayConfig = LoadRecord<ModePlayConfig>(PLAYER_PREF_MODE_PLAY_GAME);
+
+    totalHeart = prefs.GetInt(PLAYER_PREF_USER_HEART);
+    totalCoin = prefs.GetInt(PLAYER_PREF_USER_COIN);
+    spinQuatity = prefs.GetInt(PLAYER_PREF_SPIN_QUANTITY, 1);
+    keyQuantity = prefs.GetInt(PLAYER_PREF_KEY_QUANTITY);
+    showInterInSelectLevel = prefs.GetInt(PLAYER_PREF_SHOW_INTER_SELECT_LEVEL);
+    mapLevel = prefs.GetInt(PLAYER_PREF_MAP_LEVEL, NO_LEVEL_FINISHED) + 1;
+    mapLevelAdventure = prefs.GetInt(PLAYER_PREF_MAP_LEVEL_ADVENTURE, NO_LEVEL_FINISHED) + 1;
+    levelCompleteAdventure = prefs.GetInt(PLAYER_PREF_LEVEL_COMPLETE_ADVENTURE);
+    m_firstUseWheel = GetBool(PLAYER_PREF_FIRST_USE_WHEEL);
+    m_tutorialDecor = GetBool(PLAYER_PREF_TUTORIAL_USE_DECOR);
+    m_firstUseLuckyReward = GetBool(PLAYER_PREF_FIRST_USE_LUCKY_REWARD);
+    timeMagnet = prefs.GetFloat(PLAYER_PREF_TIME_MAGNET);
+    maxTimeMagnet = prefs.GetFloat(PLAYER_PREF_MAX_TIME_MAGNET);
+    offlineGiftTime = GetSeconds(PLAYER_PREF_OFFLINE_GIFT_COUNTDOWN_TIME, platform::Now());
+}
+
+void MainModel::SaveAllInfo() {
+    if (!configLoaded) return;
+
+    platform::Preferences& prefs = Prefs();
+    prefs.SetInt(PLAYER_PREF_CURRENT_SKIN_COW, m_currentSkinCow);
+    prefs.SetInt(PLAYER_PREF_CURRENT_SKIN_PIG, m_currentSkinPig);
+    prefs.SetInt(PLAYER_PREF_CURRENT_SKIN_CHICK, m_currentSkinChick);
+    SetListExtension(PLAYER_PREF_UNLOCK_SKINS_COW, SEPARATOR, unlockCowSkins);
+    SetListExtension(PLAYER_PREF_UNLOCK_SKINS_PIG, SEPARATOR, unlockPigSkins);
+    SetListExtension(PLAYER_PREF_UNLOCK_SKINS_CHICK, SEPARATOR, unlockChickSkins);
+    SetListExtension(PLAYER_PREF_UNLOCK_SKINS_COMBO, SEPARATOR, unlockComboSkins);
+
+    Pairs notices;
+    for (const auto& [hero, skin] : m_notiCollectionCardSkin) notices.emplace_back(static_cast<int>(hero), skin);
+    SetTupleList(PLAYER_PREF_NOTI_COLLECTION_CARD_SKIN, notices);
+    SetDictionaryExtension(PLAYER_PREF_PROGRESS_CARD_SKINS_COW, SEPARATOR, PAIR_SEPARATOR, cowCardSkinsProgress, "");
+    SetDictionaryExtension(PLAYER_PREF_PROGRESS_CARD_SKINS_PIG, SEPARATOR, PAIR_SEPARATOR, pigCardSkinsProgress, "");
+    SetDictionaryExtension(PLAYER_PREF_PROGRESS_CARD_SKINS_CHICK, SEPARATOR, PAIR_SEPARATOR, chickCardSkinsProgress, "");
+    prefs.SetString(PLAYER_PREF_WATCH_ADS_SKINS, watchAdsConfig.ToJson());
+    prefs.SetString(PLAYER_PREF_MODE_PLAY_GAME, modePlayConfig.ToJson());
+
+    prefs.SetInt(PLAYER_PREF_USER_HEART, totalHeart);
+    prefs.SetInt(PLAYER_PREF_USER_COIN, totalCoin);
+    prefs.SetInt(PLAYER_PREF_SPIN_QUANTITY, spinQuatity);
+    prefs.SetInt(PLAYER_PREF_KEY_QUANTITY, keyQuantity);
+    prefs.SetInt(PLAYER_PREF_SHOW_INTER_SELECT_LEVEL, showInterInSelectLevel);
+    SetBool(PLAYER_PREF_FIRST_USE_WHEEL, m_firstUseWheel);
+    SetBool(PLAYER_PREF_TUTORIAL_USE_DECOR, m_tutorialDecor);
+    SetBool(PLAYER_PREF_FIRST_USE_LUCKY_REWARD, m_firstUseLuckyReward);
+    prefs.SetFloat(PLAYER_PREF_TIME_MAGNET, timeMagnet);
+    prefs.SetFloat(PLAYER_PREF_MAX_TIME_MAGNET, maxTimeMagnet);
+    SetSeconds(PLAYER_PREF_OFFLINE_GIFT_COUNTDOWN_TIME, offlineGiftTime);
+    prefs.Flush();
+}
+
+void MainModel::SaveMapLevel(int level) {
+    mapLevel = level + 1;
+    Prefs().SetInt(PLAYER_PREF_MAP_LEVEL, level);
+    Prefs().Flush();
+    Upload();
+}
+
+void MainModel::SaveMapLevelAdventure(int level) {
+    mapLevelAdventure = level + 1;
+    levelCompleteAdventure = std::max(levelCompleteAdventure, mapLevelAdventure);
+    Prefs().SetInt(PLAYER_PREF_MAP_LEVEL_ADVENTURE, level);
+    Prefs().SetInt(PLAYER_PREF_LEVEL_COMPLETE_ADVENTURE, levelCompleteAdventure);
+    Prefs().Flush();
+}
+
+void MainModel::Upload() {}
+
+}  // namespace grove
