@@ -1,5 +1,8 @@
 #include "core/game_asset_manager.h"
 
+#include "engine/scene/scenes.h"
+#include "engine/tween/tween.h"
+
 namespace grove {
 
 GROVE_COMPONENT(GameAssetManager);
@@ -11,6 +14,20 @@ std::string GameAssetManager::GetPrefix(PlayerType hero, int skin) {
 void GameAssetManager::OnCreate() {
     if (!api) api = this;
     GetNode().KeepAcrossScenes();
+}
+
+void GameAssetManager::OpenSceneLevel() {
+    StartRoutine(OpenScene("Level"));
+}
+
+void GameAssetManager::OpenSceneMain() {
+    StartRoutine(OpenScene("Home"));
+}
+
+Routine GameAssetManager::OpenScene(std::string name) {
+    Tweens::KillAll();
+    co_await NextFrame();
+    Scenes::Load(name);
 }
 
 std::string GameAssetManager::GetModeLevel() const {

@@ -21,6 +21,10 @@ public:
     /// "Cow_12".
     static std::string GetPrefix(PlayerType hero, int skin);
 
+    /// Each kills every tween at once, and changes the scene a frame later.
+    void OpenSceneLevel();
+    void OpenSceneMain();
+
     /// "adventure-" or "level-".
     std::string GetModeLevel() const;
     /// The layout of that level in the chosen mode. Empty when there is none.
@@ -34,6 +38,7 @@ public:
 
 private:
     void OnCreate() override;
+    Routine OpenScene(std::string name);
 };
 
 }  // namespace grove

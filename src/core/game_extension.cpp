@@ -1,8 +1,14 @@
 #include "core/game_extension.h"
 
+#include "engine/render/camera.h"
 #include "platform/platform.h"
 
 namespace grove::GameExtension {
+
+bool PointInCameraView(Vec2 point) {
+    const Vec2 onScreen = Screen::FromWorld(point);
+    return Is01(onScreen.x) && Is01(onScreen.y);
+}
 
 RandomStream ClockSeededStream() {
     constexpr double TICKS_PER_SECOND = 1e7;

@@ -14,6 +14,9 @@ constexpr bool Is01(float value) {
     return value > 0 && value < 1;
 }
 
+/// Strictly inside the main camera's picture. The world is flat, so nothing can stand in the way.
+bool PointInCameraView(Vec2 point);
+
 /// The velocity that `force` gives to `mass` in one physics step.
 constexpr Vec2 ConvertForceToVelocity(Vec2 force, float mass) {
     return force / mass * Time::STEP;

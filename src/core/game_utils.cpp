@@ -38,7 +38,8 @@ std::string DecipherText(std::string_view cipherText, std::string_view passPhras
                                                TextKey(passPhrase, message.first(TEXT_BLOCK_SIZE), bits),
                                                message.subspan(TEXT_BLOCK_SIZE, TEXT_BLOCK_SIZE));
     const std::uint8_t padding = plain.back();
-    if (padding == 0 || padding > TEXT_BLOCK_SIZE || std::count(plain.end() - padding, plain.end(), padding) != padding) {
+    if (padding == 0 || padding > TEXT_BLOCK_SIZE ||
+        std::count(plain.end() - padding, plain.end(), padding) != padding) {
         throw std::invalid_argument("wrong passphrase or damaged text");
     }
     return {plain.begin(), plain.end() - padding};

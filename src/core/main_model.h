@@ -169,10 +169,10 @@ public:
     static void UpdateTimeImmortalModeChick(float time) { m_timeImmortal = time; }
     static void UpdateInfoLevelFlappyChick(float ratio, float time, float speed);
 
-    static inline int health = S_MAX_HEALTH;  ///< Shared by the heroes. Not clamped.
-    static inline int point = 0;              ///< Stars still to collect.
-    static inline int levelCoin = 0;          ///< In coin units.
-    static inline int levelTreasureKeys = 0;  ///< Includes those held when the level began.
+    static inline int health = S_MAX_HEALTH;      ///< Shared by the heroes. Not clamped.
+    static inline int point = 0;                  ///< Stars still to collect.
+    static inline int levelCoin = 0;              ///< In coin units.
+    static inline int levelTreasureKeys = 0;      ///< Includes those held when the level began.
     static inline std::vector<std::string> keys;  ///< Door keys.
     static inline ModePlay mapType = ModePlay::Normal;
     static inline int starAdventure = 0;

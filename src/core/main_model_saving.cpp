@@ -90,7 +90,8 @@ void MainModel::SaveAllInfo() {
     SetTupleList(PLAYER_PREF_NOTI_COLLECTION_CARD_SKIN, notices);
     SetDictionaryExtension(PLAYER_PREF_PROGRESS_CARD_SKINS_COW, SEPARATOR, PAIR_SEPARATOR, cowCardSkinsProgress, "");
     SetDictionaryExtension(PLAYER_PREF_PROGRESS_CARD_SKINS_PIG, SEPARATOR, PAIR_SEPARATOR, pigCardSkinsProgress, "");
-    SetDictionaryExtension(PLAYER_PREF_PROGRESS_CARD_SKINS_CHICK, SEPARATOR, PAIR_SEPARATOR, chickCardSkinsProgress, "");
+    SetDictionaryExtension(PLAYER_PREF_PROGRESS_CARD_SKINS_CHICK, SEPARATOR, PAIR_SEPARATOR, chickCardSkinsProgress,
+                           "");
     prefs.SetString(PLAYER_PREF_WATCH_ADS_SKINS, watchAdsConfig.ToJson());
     prefs.SetString(PLAYER_PREF_MODE_PLAY_GAME, modePlayConfig.ToJson());
 

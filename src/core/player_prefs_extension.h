@@ -17,7 +17,8 @@ std::vector<int> GetListExtension(std::string_view key, char keySpecial, std::st
 void SetListExtension(std::string_view key, char keySpecial, const std::vector<int>& values);
 
 /// "12_5,14_10". `defaultValue` is the text of an empty map. Of equal keys the first wins.
-Pairs GetDictionaryExtension(std::string_view key, char keySpecial, char spaceDictionary, std::string_view defaultValue);
+Pairs GetDictionaryExtension(std::string_view key, char keySpecial, char spaceDictionary,
+                             std::string_view defaultValue);
 void SetDictionaryExtension(std::string_view key, char keySpecial, char spaceDictionary, const Pairs& values,
                             std::string_view defaultValue);
 

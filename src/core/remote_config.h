@@ -49,9 +49,9 @@ public:
     static inline bool showDecor = false;
     static inline int levelShowDecor = 6;
     static inline std::vector<std::string> levelsSpecialShop;  ///< Wrapped level indices, as text.
-    static inline int levelShowX2Reward = 5;  ///< Above this, doubling a level's coins costs a video.
-    static inline int timeDelayNothanks = 0;  ///< Milliseconds.
-    static inline int idleChestCDTime = 600;  ///< Seconds.
+    static inline int levelShowX2Reward = 5;                   ///< Above this, doubling a level's coins costs a video.
+    static inline int timeDelayNothanks = 0;                   ///< Milliseconds.
+    static inline int idleChestCDTime = 600;                   ///< Seconds.
     static inline int levelUnlockAllSkin = 20;
 
     // Ads

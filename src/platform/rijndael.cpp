@@ -20,7 +20,7 @@ constexpr std::array<std::size_t, 4> ROW_SHIFTS = {0, 1, 3, 4};
 using Block = std::array<std::uint8_t, BLOCK_SIZE>;
 using Word = std::array<std::uint8_t, 4>;
 using Substitution = std::array<std::uint8_t, 256>;
-using RoundKeys = std::array<std::uint8_t, BLOCK_SIZE * (ROUNDS + 1)>;
+using RoundKeys = std::array<std::uint8_t, BLOCK_SIZE*(ROUNDS + 1)>;
 
 /// In the field of 256 elements, modulo x^8 + x^4 + x^3 + x + 1.
 constexpr std::uint8_t Multiply(std::uint8_t a, std::uint8_t b) {
