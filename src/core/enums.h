@@ -10,7 +10,7 @@ namespace grove {
 enum class PlayerType { Cow, Pig, Chick };
 GROVE_ENUM(PlayerType, Cow, Pig, Chick)
 
-constexpr std::array HEROES = {PlayerType::Cow, PlayerType::Pig, PlayerType::Chick};
+inline constexpr std::array<PlayerType, 3> HEROES = {PlayerType::Cow, PlayerType::Pig, PlayerType::Chick};
 
 constexpr bool IsHero(PlayerType type) {
     return type >= PlayerType::Cow && type <= PlayerType::Chick;

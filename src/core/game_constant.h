@@ -13,10 +13,10 @@ constexpr int TOTAL_ITEM_LUCKY_REWARD = 4;
 constexpr double TIME_OFFLINE_GIFT = 21600.0;  ///< Seconds.
 
 /// The skins that the lucky reward panel draws from. The chick has none.
-constexpr std::array M_FREE_PIG_SKIN = {5, 8, 9, 10, 11, 21};
-constexpr std::array M_AD_PIG_SKIN = {6, 7, 13, 19, 20, 22};
-constexpr std::array M_FREE_COW_SKIN = {5, 6, 9, 11, 14, 20};
-constexpr std::array M_AD_COW_SKIN = {7, 8, 10, 18, 19, 22};
+inline constexpr std::array<int, 6> M_FREE_PIG_SKIN = {5, 8, 9, 10, 11, 21};
+inline constexpr std::array<int, 6> M_AD_PIG_SKIN = {6, 7, 13, 19, 20, 22};
+inline constexpr std::array<int, 6> M_FREE_COW_SKIN = {5, 6, 9, 11, 14, 20};
+inline constexpr std::array<int, 6> M_AD_COW_SKIN = {7, 8, 10, 18, 19, 22};
 
 /// The key of the asset cipher, a build setting.
 extern const std::array<std::uint8_t, 16> ENCRYPT_KEY;
