@@ -1,5 +1,7 @@
 #include "engine/audio/audio_listener.h"
 
+#include "engine/render/camera.h"
+
 namespace grove {
 namespace {
 
@@ -11,7 +13,7 @@ GROVE_COMPONENT(AudioListener);
 
 Vec2 AudioListener::HearingPoint() {
     if (!g_enabled.empty()) return g_enabled.back()->Position();
-    return {};
+    return Screen::View().Centre();
 }
 
 void AudioListener::OnEnable() {
