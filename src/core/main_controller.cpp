@@ -3,6 +3,7 @@
 #include "core/game_constant.h"
 #include "core/launch.h"
 #include "core/main_model.h"
+#include "services/tracking_manager.h"
 
 namespace grove {
 namespace {
@@ -86,13 +87,13 @@ void MainController::SkipLevel() {
 void MainController::BuyCoinSkin(int coin, int skin, PlayerType hero) {
     if (!PayForSkin(coin, skin, hero)) return;
     updateStoreSkinEvent.Raise(skin, hero);
-    // TrackingManager::UnlockSkin(skin, hero);
+    TrackingManager::UnlockSkin(skin, hero);
 }
 
 void MainController::BuyAndTryCoinSkin(int coin, int skin, PlayerType hero) {
     if (!PayForSkin(coin, skin, hero)) return;
     WearOnTrial(skin, hero);
-    // TrackingManager::UnlockSkin(skin, hero);
+    TrackingManager::UnlockSkin(skin, hero);
 }
 
 void MainController::BuyAndTryRescueComboSkin(int coin, int skin, PlayerType hero) {
@@ -111,8 +112,8 @@ void MainController::UpdateWatchAdsSkins(int skin) {
 
 void MainController::TrySkin(int skin, PlayerType hero) {
     WearOnTrial(skin, hero);
-    // TrackingManager::WatchAdsTrySkin(skin, hero);
-    // TrackingManager::DetailAdsTrySkins(skin, hero);
+    TrackingManager::WatchAdsTrySkin(skin, hero);
+    TrackingManager::DetailAdsTrySkins(skin, hero);
 }
 
 void MainController::TryComboSkin(int skinCow, int skinPig, int skinChick) {

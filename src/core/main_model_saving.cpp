@@ -2,6 +2,7 @@
 #include "core/main_model.h"
 #include "core/player_prefs_extension.h"
 #include "platform/platform.h"
+#include "services/leaderboard/leader_board_manager.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -124,6 +125,8 @@ void MainModel::SaveMapLevelAdventure(int level) {
     Prefs().Flush();
 }
 
-void MainModel::Upload() {}
+void MainModel::Upload() {
+    if (LeaderBoardManager::api) LeaderBoardManager::api->UpdateData();
+}
 
 }  // namespace grove
