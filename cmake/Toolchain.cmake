@@ -24,7 +24,8 @@ if(CCACHE)
 endif()
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Forked, mold returns while its output is still open, and running that at once fails.
+    add_link_options(-fuse-ld=mold LINKER:--no-fork)
 endif()
 
 # Gives `target` every source file under the folders that follow.
