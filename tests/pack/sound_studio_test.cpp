@@ -43,6 +43,7 @@ TEST(SoundStudio, BadContentIsRefusedWithFileAndReason) {
         {"writes.sox", "at 0 0 synth 0.5 sine 440 | lowpass 900 noiseprof 1", "'noiseprof' is not allowed"},
         {"endless.sox", "at 0 0 synth sine 440", "not a number"},
         {"backwards.sox", "at 0 0 glide saw 0:100 0.5:200 0.2:300", "must rise"},
+        {"flat.sox", "at 0 0 synth 0.4 triangle 390/300", "flat line"},
         {"gap.sox", "loop 2\nat 0 0 synth 0.5 sine 440", "does not fit a loop"},
         {"rests.abc", head + "z4|z4|\n", "silent"},
         {"short-bar.abc", head + "CDEF|CDEF|CDE|CDEF|CDEF|\n", "abc2midi"},

@@ -44,6 +44,12 @@ void SetPeak(Wave& wave, double decibels) {
     wave.Scale(DecibelsToFactor(static_cast<float>(decibels)) / peak);
 }
 
+/// Asked for a falling `/` sweep of anything but a sine, sox writes a flat line, which sounds as a click.
+bool Oscillates(const Wave& wave) {
+    const auto [lowest, highest] = std::ranges::minmax(wave.samples);
+    return lowest < 0 && highest > 0;
+}
+
 Wave Mono(const Wave& stereo) {
     Wave mono;
     for (size_t i = 0; i < stereo.samples.size(); i += 2) {
@@ -136,6 +142,7 @@ Wave SoundStudio::RenderLayer(const SoundLayer& layer) const {
     Wave wave = ReadWave(Scratch("layer.f32"), 1);
     wave.SoftenStart();
     SetPeak(wave, layer.level);
+    if (!Oscillates(wave)) throw std::runtime_error("it is a flat line: write a falling sweep as FROM-TO");
     return wave;
 }
 
