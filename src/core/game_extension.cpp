@@ -1,9 +1,18 @@
 #include "core/game_extension.h"
 
 #include "engine/render/camera.h"
+#include "engine/rig/rig.h"
 #include "platform/platform.h"
 
 namespace grove::GameExtension {
+
+void SetSkin(Rig& rig, std::string_view skinName) {
+    rig.SetSkin(skinName);
+}
+
+void SetSkin(Rig& rig, int skin) {
+    rig.SetSkin(std::to_string(skin));
+}
 
 bool PointInCameraView(Vec2 point) {
     const Vec2 onScreen = Screen::FromWorld(point);

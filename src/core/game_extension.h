@@ -4,10 +4,19 @@
 #include "engine/base/random.h"
 #include "engine/time/time.h"
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
+namespace grove {
+class Rig;
+}
+
 namespace grove::GameExtension {
+
+/// The running clip goes on in the new skin. A hero's skins are named by their numbers.
+void SetSkin(Rig& rig, std::string_view skinName);
+void SetSkin(Rig& rig, int skin);
 
 /// Both ends are excluded.
 constexpr bool Is01(float value) {

@@ -13,7 +13,7 @@
 namespace grove::pack {
 namespace {
 
-constexpr const char* VERSION = "sheet 2";
+constexpr const char* VERSION = "sheet 3";
 constexpr const char* PALETTE = "art/palette.css";
 constexpr int LONGEST_SIDE = 4080;
 
@@ -24,10 +24,15 @@ std::vector<T> Words(std::string text) {
     return {std::istream_iterator<T>(in), {}};
 }
 
+/// A dyed sprite is drawn twice: with a black coat and black markings, then with a red coat and green markings.
+constexpr std::string_view UNDYED = "fill:#000;color:#000";
+constexpr std::string_view PRIMARY_DYES = "fill:#F00;color:#0F0";
+
 /// One sprite to draw. Its box is in the artist's coordinates, y down.
 struct Order {
     std::string id;
     std::string variant;
+    std::string style;
     Vec2 placement;
     Rect box;
     bool boxIsGiven = false;
@@ -88,6 +93,9 @@ void CollectOrders(const Xml& element, float resolution, const std::string& file
         for (const std::string& variant : variants) {
             order.variant = variant;
             orders.push_back(order);
+            if (!element.Has("data-dyed")) continue;
+            orders.back().style = UNDYED;
+            orders.emplace_back(order).style = PRIMARY_DYES;
         }
     }
     for (const Xml& child : element.children) CollectOrders(child, resolution, file, orders);
@@ -134,7 +142,9 @@ Xml Compose(const Xml& root, const std::vector<Xml>& shared, const std::vector<O
         const Vec2 scale = size.x > 0 ? Vec2{order.Pixels(size.x) / size.x, order.Pixels(size.y) / size.y} : Vec2{1, 1};
         const Vec2 shift = -order.placement - order.box.min;
         const std::string transform = fmt::format("scale({} {}) translate({} {})", scale.x, scale.y, shift.x, shift.y);
-        const Xml use{"use", {{"href", "#" + order.id}, {"class", order.variant}, {"transform", transform}}};
+        const Xml use{
+            "use",
+            {{"href", "#" + order.id}, {"class", order.variant}, {"style", order.style}, {"transform", transform}}};
         document.children.push_back({"g", {{"id", fmt::format("sprite:{}", index)}}, {use}});
     }
     return document;
@@ -211,6 +221,24 @@ Drawing Draw(const Svg& svg, size_t index, const Order& order, const SheetSource
     return drawing;
 }
 
+/// How much of a dye reaches each pixel, as white of that opacity: what the dye added to its channel of the undyed
+/// drawing. Nothing when the dye shows nowhere.
+std::optional<Drawing> DyeMask(const Drawing& undyed, const Drawing& dyed, int channel, std::string_view suffix) {
+    const Bitmap without = undyed.Pixels();
+    Bitmap mask = dyed.Pixels();
+    for (size_t index = 0; index < mask.pixels.size(); ++index) {
+        const auto level = [&](const Bitmap& from) {
+            return static_cast<int>(from.pixels[index] >> 8 * channel & 255);
+        };
+        mask.pixels[index] = static_cast<uint32_t>(std::max(level(mask) - level(without), 0)) * 0x01010101u;
+    }
+    Drawing::Layout layout = undyed.layout;
+    Rect box = Rect::Around(Vec2{-layout.pivot.x, layout.pivot.y} + layout.size * Vec2{0.5f, -0.5f}, layout.size);
+    if (!Trim(mask, box, static_cast<float>(layout.width) / layout.size.x)) return std::nullopt;
+    layout = {.width = mask.width, .height = mask.height, .size = box.Size(), .pivot = {-box.min.x, box.max.y}};
+    return Drawing{undyed.name + std::string(suffix), layout, mask.Encode()};
+}
+
 void AppendChunk(std::string& bytes, std::string_view chunk) {
     const size_t size = chunk.size();
     bytes.append(reinterpret_cast<const char*>(&size), sizeof size).append(chunk);
@@ -238,11 +266,19 @@ std::string DrawAll(const SheetSource& sheet, const Xml& root, const std::vector
 
     const Svg svg = Load(Compose(root, shared, orders), sheet.file);
     std::string bytes;
-    for (size_t index = 0; index < orders.size(); ++index) {
-        const Drawing drawing = Draw(svg, index, orders[index], sheet);
+    const auto append = [&](const Drawing& drawing) {
         AppendChunk(bytes, drawing.name);
         AppendChunk(bytes, {reinterpret_cast<const char*>(&drawing.layout), sizeof drawing.layout});
         AppendChunk(bytes, drawing.encoded);
+    };
+    for (size_t index = 0; index < orders.size(); ++index) {
+        const Drawing drawing = Draw(svg, index, orders[index], sheet);
+        append(drawing);
+        if (orders[index].style != UNDYED) continue;
+        ++index;
+        const Drawing dyed = Draw(svg, index, orders[index], sheet);
+        if (const auto coat = DyeMask(drawing, dyed, 0, COAT_SUFFIX)) append(*coat);
+        if (const auto marking = DyeMask(drawing, dyed, 1, MARKING_SUFFIX)) append(*marking);
     }
     return bytes;
 }

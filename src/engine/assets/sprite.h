@@ -15,6 +15,10 @@ struct FieldContext;
 /// Art is drawn at this many pixels to a world unit, and at one pixel to a canvas unit.
 constexpr float PIXELS_PER_UNIT = 100;
 
+/// A dyed sprite is packed with a black coat and black markings. These name the masks that say where each colour goes.
+constexpr std::string_view COAT_SUFFIX = "#coat";
+constexpr std::string_view MARKING_SUFFIX = "#marking";
+
 /// The margins of a sliced sprite that keep their size when it is stretched, in pixels.
 struct SliceBorders {
     float left = 0;
