@@ -1,6 +1,7 @@
 #include "core/launch.h"
 
 #include "engine/base/log.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 
 namespace grove {
@@ -11,6 +12,7 @@ std::optional<std::string> g_fatalError;
 }  // namespace
 
 void Launch() {
+    Physics::LoadSettings();
     Scenes::Load(LOADING_SCENE);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/base/faults.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
@@ -18,6 +19,7 @@ void Frame(double realSeconds, const FrameHooks& hooks) {
 
     while (Time::NextStep()) {
         SceneTree::Run(Step::Physics);
+        Physics::Step();
         Routines::ResumeAfterPhysicsStep();
         Input::EndPhysicsStep();
     }
@@ -26,9 +28,11 @@ void Frame(double realSeconds, const FrameHooks& hooks) {
 
     Routines::ResumeInFrame();
     Tweens::Update();
+    Physics::SettleFrame();
     SceneTree::Run(Step::Animate);
 
     SceneTree::Run(Step::AfterUpdate);
+    Physics::SettleFrame();
 
     // Nothing is drawn before its start step has run.
     SceneTree::StartNewComponents();
@@ -55,6 +59,7 @@ void Reset() {
     Scenes::Reset();
     Routines::Sweep();
     Tweens::Reset();
+    Physics::Reset();
     Input::Reset();
     Audio::Reset();
 
