@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
 
 namespace grove::Engine {
 
@@ -14,6 +15,7 @@ void Frame(double realSeconds, const FrameHooks& hooks) {
     Time::BeginFrame(realSeconds);
     if (hooks.pumpPlatform) Guarded("a platform callback", hooks.pumpPlatform);
     Input::BeginFrame();
+    Ui::HandleInput();
 
     SceneTree::StartNewComponents();
 
@@ -36,6 +38,7 @@ void Frame(double realSeconds, const FrameHooks& hooks) {
 
     // Nothing is drawn before its start step has run.
     SceneTree::StartNewComponents();
+    Ui::LayOut();
     if (hooks.draw) hooks.draw();
 
     Routines::ResumeAtEndOfFrame();
@@ -61,6 +64,7 @@ void Reset() {
     Tweens::Reset();
     Physics::Reset();
     Input::Reset();
+    Ui::Reset();
     Audio::Reset();
 
     Library::Reset();

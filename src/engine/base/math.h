@@ -110,6 +110,8 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
     constexpr Vec2 Centre() const { return (min + max) / 2; }
     constexpr Vec2 Size() const { return max - min; }
+    /// (0, 0) is the lower left corner and (1, 1) the upper right.
+    constexpr Vec2 At(Vec2 fraction) const { return min + Size() * fraction; }
     constexpr bool Contains(Vec2 point) const {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
     }
@@ -119,6 +121,11 @@ struct Rect {
     constexpr Rect Including(Vec2 point) const {
         return {{std::min(min.x, point.x), std::min(min.y, point.y)},
                 {std::max(max.x, point.x), std::max(max.y, point.y)}};
+    }
+    /// Meaningful only when the two overlap.
+    constexpr Rect Intersection(const Rect& other) const {
+        return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
+                {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
     }
     constexpr Rect Grown(float margin) const { return {min - Vec2{margin, margin}, max + Vec2{margin, margin}}; }
 };

@@ -65,14 +65,19 @@ std::uint8_t ToByte(float channel) {
 
 Painter::Painter(DrawList& list, const Rect& view) : m_list(list) {
     const Vec2 scale{list.ScreenSize().x / view.Size().x, list.ScreenSize().y / view.Size().y};
-    m_worldToScreen = Transform::From(-view.min * scale, 0, scale);
+    m_state.worldToScreen = Transform::From(-view.min * scale, 0, scale);
     m_state.clip = {{}, list.ScreenSize()};
     SetTransform({});
 }
 
 void Painter::SetTransform(const Transform& localToWorld) {
     m_state.toWorld = localToWorld;
-    m_state.toScreen = m_worldToScreen * localToWorld;
+    m_state.toScreen = m_state.worldToScreen * localToWorld;
+}
+
+void Painter::Warp(const Transform& worldToWorld) {
+    m_state.worldToScreen = m_state.worldToScreen * worldToWorld;
+    SetTransform(m_state.toWorld);
 }
 
 void Painter::Clip(const Rect& rect) {
@@ -83,7 +88,7 @@ void Painter::Clip(const Rect& rect) {
 }
 
 void Painter::SetMask(const Transform& maskToWorld, const Rect& rect, bool inside) {
-    m_state.mask = Mask{(m_worldToScreen * maskToWorld).Inverse(), rect, inside};
+    m_state.mask = Mask{(m_state.worldToScreen * maskToWorld).Inverse(), rect, inside};
 }
 
 bool Painter::Sees(const Rect& rect) const {

@@ -19,6 +19,7 @@ class Painter {
         bool inside;
     };
     struct State {
+        Transform worldToScreen;
         Transform toWorld;
         Transform toScreen;
         Color tint;
@@ -48,6 +49,8 @@ public:
 
     void SetTransform(const Transform& localToWorld);
     const Transform& GetTransform() const { return m_state.toWorld; }
+    /// Passes all that is drawn from now on through a further map, whatever transforms are set for it.
+    void Warp(const Transform& worldToWorld);
     /// Multiplies into the tint already set, which multiplies every colour drawn.
     void Tint(Color color) { m_state.tint = m_state.tint * color; }
     /// Blends art toward a flat colour, keeping its outline; `amount` from 0 to 1.
@@ -97,7 +100,6 @@ private:
     std::array<std::uint8_t, 4> Pack(Color color, Shading shading) const;
 
     DrawList& m_list;
-    Transform m_worldToScreen;
     State m_state;
 };
 

@@ -23,17 +23,17 @@ struct Entry {
 DrawList g_list;
 std::vector<Entry> g_entries;
 
-void Gather(const Node& node, float z) {
-    bool drawsChildren = false;
+/// Under a drawable that draws its children, only others of that kind are left to the world pass.
+void Gather(const Node& node, float z, bool drawnFromAbove) {
+    bool drawsChildren = drawnFromAbove;
     for (Component& component : node.Components()) {
         auto* drawable = dynamic_cast<Drawable*>(&component);
-        if (!drawable) continue;
+        if (!drawable || (drawnFromAbove && !drawable->DrawsChildren())) continue;
         drawsChildren |= drawable->DrawsChildren();
         if (drawable->IsLive()) g_entries.push_back({drawable->SortingOrder(), -z, g_entries.size(), drawable});
     }
-    if (drawsChildren) return;
     for (const Node& child : node.Children()) {
-        if (child.IsActive()) Gather(child, z + child.LocalZ());
+        if (child.IsActive()) Gather(child, z + child.LocalZ(), drawsChildren);
     }
 }
 
@@ -41,7 +41,7 @@ void Gather(const Node& node, float z) {
 
 const DrawList& DrawWorld() {
     g_entries.clear();
-    Gather(SceneTree::Top(), 0);
+    Gather(SceneTree::Top(), 0, false);
     std::sort(g_entries.begin(), g_entries.end());
 
     const Camera* camera = Camera::Main();

@@ -1,0 +1,100 @@
+#include "engine/ui/canvas.h"
+
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/painter.h"
+#include "engine/ui/control.h"
+#include "engine/ui/group.h"
+
+namespace grove {
+namespace {
+
+std::vector<Canvas*> g_canvases;
+
+void DrawChildren(Node& parent, Painter& painter);
+
+void DrawNode(Node& node, Painter& painter) {
+    const Painter::Scope scope(painter);
+    const Widget* widget = node.Get<Widget>();
+    if (widget && widget->DrawsChildren()) return;
+    for (Component& component : node.Components()) {
+        if (!component.IsLive()) continue;
+        if (const auto* group = dynamic_cast<Group*>(&component)) {
+            if (group->Alpha() <= 0) return;
+            group->Dress(painter);
+        } else if (const auto* control = dynamic_cast<Control*>(&component)) {
+            control->Dress(painter);
+        }
+    }
+    for (Component& component : node.Components()) {
+        auto* drawable = dynamic_cast<Drawable*>(&component);
+        if (drawable && drawable->IsLive()) drawable->Paint(painter);
+    }
+    if (widget && widget->Clips()) {
+        painter.SetTransform(node.DrawTransform());
+        painter.Clip(widget->LocalBounds());
+    }
+    DrawChildren(node, painter);
+}
+
+void DrawChildren(Node& parent, Painter& painter) {
+    for (Node& child : parent.Children()) {
+        if (child.IsActive()) DrawNode(child, painter);
+    }
+}
+
+}  // namespace
+
+GROVE_COMPONENT(Canvas);
+
+void Canvas::Describe(Fields& fields) {
+    Widget::Describe(fields);
+    fields.Add("inWorld", m_inWorld);
+}
+
+std::span<Canvas* const> Canvas::All() {
+    std::ranges::sort(g_canvases, {}, [](const Canvas* canvas) { return std::pair(canvas->m_order, canvas->Id()); });
+    return g_canvases;
+}
+
+void Canvas::OnCreate() {
+    CoverScreen();
+    Arrange(true);
+}
+
+void Canvas::OnEnable() {
+    g_canvases.push_back(this);
+}
+
+void Canvas::OnDisable() {
+    std::erase(g_canvases, this);
+}
+
+void Canvas::Refresh() {
+    CoverScreen();
+    LayOut();
+}
+
+void Canvas::CoverScreen() {
+    m_view = Screen::View();
+    if (m_inWorld) return;
+    const float aspect = Screen::Aspect();
+    SetSize({std::max(BASE_SIZE.x, BASE_SIZE.y * aspect), std::max(BASE_SIZE.y, BASE_SIZE.x / aspect)});
+
+    Node& node = GetNode();
+    const Vec2 inherited = node.Parent() ? node.Parent()->Scale() : Vec2{1, 1};
+    if (inherited.x == 0 || inherited.y == 0) return;
+    const float unit = m_view.Size().y / Size().y;
+    const Vec2 scale{unit / inherited.x, unit / inherited.y};
+    if (scale != node.LocalScale()) node.SetLocalScale(scale);
+    if (m_view.Centre() != node.Position()) node.SetPosition(m_view.Centre());
+}
+
+void Canvas::Draw(Painter& painter) {
+    if (!m_inWorld) painter.Warp(Transform::From(Screen::DrawnView().Centre() - GetNode().DrawTransform().origin));
+    if (const Group* group = Get<Group>(); group && group->IsLive()) group->Dress(painter);
+    DrawChildren(GetNode(), painter);
+}
+
+}  // namespace grove
