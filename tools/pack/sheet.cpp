@@ -255,8 +255,15 @@ std::string_view TakeChunk(std::string_view& bytes) {
 /// Each drawing as three chunks: name, layout, pixels.
 std::string DrawAll(const SheetSource& sheet, const Xml& root, const std::vector<Xml>& shared) {
     std::vector<Order> orders;
-    const std::string resolution = root.Get("data-resolution");
-    CollectOrders(root, resolution.empty() ? 1 : std::strtof(resolution.c_str(), nullptr), sheet.file, orders);
+    const float resolution = root.Has("data-resolution") ? std::strtof(root.Get("data-resolution").c_str(), nullptr) : 1;
+    CollectOrders(root, resolution, sheet.file, orders);
+    std::vector<Order> inherited;
+    for (const Xml& other : shared) {
+        if (other.Has("data-template")) CollectOrders(other, resolution, sheet.file, inherited);
+    }
+    for (const Order& order : inherited) {
+        if (std::ranges::find(orders, order.Name(), &Order::Name) == orders.end()) orders.push_back(order);
+    }
     const Xml unmeasured = Compose(root, shared, orders);
     CheckLinks(unmeasured, sheet.file);
     const Svg ruler = Load(unmeasured, sheet.file);
@@ -283,29 +290,30 @@ std::string DrawAll(const SheetSource& sheet, const Xml& root, const std::vector
     return bytes;
 }
 
-/// An attribute of the root element, found without parsing the whole document.
-std::string RootAttribute(const SheetSource& sheet, const std::string& attribute) {
+/// Without its children, which saves parsing the whole document.
+Xml RootElement(const SheetSource& sheet) {
     const size_t start = sheet.text.find("<svg");
     const size_t end = sheet.text.find('>', start);
     if (end == std::string::npos) throw Refusal(sheet.file, "is not an SVG document");
     const std::string tag = sheet.text.substr(start, end - start);
-    return Xml::Parse(tag + (tag.ends_with('/') ? ">" : "/>"), sheet.file).Get(attribute);
+    return Xml::Parse(tag + (tag.ends_with('/') ? ">" : "/>"), sheet.file);
 }
 
 }  // namespace
 
 SheetSource ReadSheet(const Source& source) {
     SheetSource sheet{source.Stem(), "", source.name, source.Read()};
-    sheet.group = RootAttribute(sheet, "data-group");
+    sheet.group = RootElement(sheet).Get("data-group");
     if (sheet.group.empty()) sheet.group = std::next(std::filesystem::path(source.name).begin())->stem().string();
     return sheet;
 }
 
 std::vector<Drawing> DrawSheet(const Job& job, const SheetSource& sheet) {
+    if (RootElement(sheet).Has("data-template")) return {};
     const std::string palette = job.Require(PALETTE).Read();
     std::string key = Digest({VERSION, LIBRSVG_VERSION, palette, sheet.name, sheet.text});
     std::vector<SheetSource> included;
-    for (const std::string& name : Words<std::string>(RootAttribute(sheet, "data-include"))) {
+    for (const std::string& name : Words<std::string>(RootElement(sheet).Get("data-include"))) {
         const auto sources = job.Sources("art", "/" + name + ".svg");
         if (sources.empty()) throw Refusal(sheet.file, fmt::format("there is no sheet \"{}\" to include", name));
         key = Digest({key, included.emplace_back(ReadSheet(sources.front())).text});
@@ -313,8 +321,10 @@ std::vector<Drawing> DrawSheet(const Job& job, const SheetSource& sheet) {
 
     const std::string bytes = job.Cached(key, [&] {
         std::vector<Xml> shared{{"style", {}, {{.text = palette}}}};
-        for (const SheetSource& other : included)
-            shared.push_back({"g", {}, Xml::Parse(other.text, other.file).children});
+        for (const SheetSource& other : included) {
+            shared.push_back(Xml::Parse(other.text, other.file));
+            shared.back().tag = "g";
+        }
         return DrawAll(sheet, Xml::Parse(sheet.text, sheet.file), shared);
     });
     std::vector<Drawing> drawings;
