@@ -134,8 +134,12 @@ std::vector<Vec2> Spread(const MapObject& object, int count, float arc) {
 /// The shape, and its continuation beyond each edge and corner of the map that it reaches.
 void AddWithSkirts(const Shape& shape, const Rect& bounds, std::vector<Shape>& shapes) {
     const auto outward = [inner = bounds.Grown(-0.001f)](Vec2 point) {
-        return Vec2{point.x < inner.min.x ? -SKIRT : point.x > inner.max.x ? SKIRT : 0,
-                    point.y < inner.min.y ? -SKIRT : point.y > inner.max.y ? SKIRT : 0};
+        return Vec2{point.x < inner.min.x   ? -SKIRT
+                    : point.x > inner.max.x ? SKIRT
+                                            : 0,
+                    point.y < inner.min.y   ? -SKIRT
+                    : point.y > inner.max.y ? SKIRT
+                                            : 0};
     };
     shapes.push_back(shape);
     Vec2 from = shape.corners.back();
@@ -143,7 +147,8 @@ void AddWithSkirts(const Shape& shape, const Rect& bounds, std::vector<Shape>& s
         const Vec2 out = outward(to);
         const Vec2 across{out.x, 0};
         const Vec2 down{0, out.y};
-        if (out.x != 0 && out.x == outward(from).x) shapes.push_back({{from, to, to + across, from + across}, shape.cuts});
+        if (out.x != 0 && out.x == outward(from).x)
+            shapes.push_back({{from, to, to + across, from + across}, shape.cuts});
         if (out.y != 0 && out.y == outward(from).y) shapes.push_back({{from, to, to + down, from + down}, shape.cuts});
         if (out.x != 0 && out.y != 0) shapes.push_back({{to, to + across, to + out, to + down}, shape.cuts});
         from = to;
@@ -185,7 +190,8 @@ private:
         const Vec2 reach = (m_map.bounds.Size() + Vec2{BORDER_THICKNESS, BORDER_THICKNESS}) / 2;
         const Vec2 length = m_map.bounds.Grown(SKIRT).Size();
         const auto add = [&](const char* prefab, const char* name, Vec2 offset, Vec2 size) {
-            m_placed.push_back({name, {{"prefab", prefab}, {"name", name}, {"set", {{"size", ToJson(size)}}}}, centre + offset});
+            m_placed.push_back(
+                {name, {{"prefab", prefab}, {"name", name}, {"set", {{"size", ToJson(size)}}}}, centre + offset});
         };
         add("terrain/side-border", "left-border", {-reach.x, 0}, {BORDER_THICKNESS, length.y});
         add("terrain/side-border", "right-border", {reach.x, 0}, {BORDER_THICKNESS, length.y});
@@ -217,7 +223,8 @@ private:
         }
         const Shape shape{object.points, IsTrue(object.Take("cut"))};
         const Placed placed = Begin(object, prefab);
-        const auto [entry, isNew] = m_terrains.try_emplace(placed.json.dump() + placed.parent, Terrain{m_placed.size()});
+        const auto [entry, isNew] =
+            m_terrains.try_emplace(placed.json.dump() + placed.parent, Terrain{m_placed.size()});
         if (isNew) m_placed.push_back(placed);
         if (object.name.empty() && placed.parent.empty()) {
             AddWithSkirts(shape, m_map.bounds, entry->second.shapes);
@@ -245,12 +252,14 @@ private:
     void CheckNames() {
         std::map<std::string, int> uses;
         for (const Placed& placed : m_placed) {
-            if (!placed.Name().empty() && ++uses[placed.Name()] > 1) throw ContentError(placed.label + ": its name is taken");
+            if (!placed.Name().empty() && ++uses[placed.Name()] > 1)
+                throw ContentError(placed.label + ": its name is taken");
         }
         for (const Placed& placed : m_placed) {
             if (placed.parent.empty()) continue;
             const std::string parent = placed.parent.substr(0, placed.parent.find('/'));
-            if (!uses.contains(parent)) throw ContentError(fmt::format("{}: no object is named \"{}\"", placed.label, parent));
+            if (!uses.contains(parent))
+                throw ContentError(fmt::format("{}: no object is named \"{}\"", placed.label, parent));
             m_children.emplace(parent, &placed);
         }
     }
@@ -260,7 +269,8 @@ private:
         ++m_assembled;
         Json node = placed.json;
         node["at"] = ToJson(space.Inverse().Point(placed.position));
-        if (placed.angle != spaceAngle) node["angle"] = Rounded((placed.angle - spaceAngle) * Sign(space.Determinant()));
+        if (placed.angle != spaceAngle)
+            node["angle"] = Rounded((placed.angle - spaceAngle) * Sign(space.Determinant()));
         Blueprint plan;
         Labelled(placed.label, [&] { plan = Blueprint::Read(node); });
 
@@ -275,7 +285,8 @@ private:
             while (!path.empty()) {
                 const auto step = std::ranges::find(holder->children, TakeUntil(path, '/'), &Blueprint::name);
                 if (step == holder->children.end()) {
-                    throw ContentError(fmt::format("{}: there is no node \"{}\"", child->second->label, child->second->parent));
+                    throw ContentError(
+                        fmt::format("{}: there is no node \"{}\"", child->second->label, child->second->parent));
                 }
                 holder = &*step;
                 inner = inner * Transform::From(holder->position, holder->angle, holder->scale);

@@ -255,7 +255,8 @@ std::string_view TakeChunk(std::string_view& bytes) {
 /// Each drawing as three chunks: name, layout, pixels.
 std::string DrawAll(const SheetSource& sheet, const Xml& root, const std::vector<Xml>& shared) {
     std::vector<Order> orders;
-    const float resolution = root.Has("data-resolution") ? std::strtof(root.Get("data-resolution").c_str(), nullptr) : 1;
+    const float resolution =
+        root.Has("data-resolution") ? std::strtof(root.Get("data-resolution").c_str(), nullptr) : 1;
     CollectOrders(root, resolution, sheet.file, orders);
     std::vector<Order> inherited;
     for (const Xml& other : shared) {

@@ -10,8 +10,9 @@
 namespace grove::pack {
 namespace {
 
-constexpr std::string_view OBJECT_KEYS[] = {"id",       "name",    "type",  "x",       "y",        "width",     "height",
-                                            "rotation", "visible", "point", "polygon", "polyline", "properties"};
+constexpr std::string_view OBJECT_KEYS[] = {"id",      "name",     "type",      "x",       "y",
+                                            "width",   "height",   "rotation",  "visible", "point",
+                                            "polygon", "polyline", "properties"};
 
 using NamesById = std::map<int, std::string>;
 
@@ -51,7 +52,8 @@ Json ReadProperties(const Json& holder, const NamesById& names) {
             value = "#" + alphaFirst.substr(3) + alphaFirst.substr(1, 2);
         } else if (type == "object") {
             const auto linked = names.find(Data(value).AsInt());
-            if (linked == names.end()) throw ContentError(fmt::format("\"{}\" must link to an object with a name", name));
+            if (linked == names.end())
+                throw ContentError(fmt::format("\"{}\" must link to an object with a name", name));
             value = linked->second;
         }
     }
@@ -110,8 +112,9 @@ Json MapObject::Take(const std::string& property) {
 }
 
 TiledMap TiledMap::Read(const Json& json) {
-    const Vec2 size = Vec2{Number(json, "width") * Number(json, "tilewidth"),
-                           Number(json, "height") * Number(json, "tileheight")} / PIXELS_PER_UNIT;
+    const Vec2 size =
+        Vec2{Number(json, "width") * Number(json, "tilewidth"), Number(json, "height") * Number(json, "tileheight")} /
+        PIXELS_PER_UNIT;
     if (size.x <= 0 || size.y <= 0) throw ContentError("needs a width, height, tilewidth and tileheight");
     if (Text(json, "orientation") != "orthogonal") throw ContentError("needs the orientation \"orthogonal\"");
     if (Data(json)["layers"].Size() == 0) throw ContentError("has no layers");

@@ -120,7 +120,8 @@ void PackTrees(Job& job) {
                 throw Refusal(source.name, "a map's name must begin with \"level-\" or \"adventure-\"");
             }
             const Document map = Parse(source);
-            AddTree(trees, name, {source.name, InFile(source.name, [&] { return reader.Convert(*map); }), LEVELS_BUNDLE});
+            AddTree(trees, name,
+                    {source.name, InFile(source.name, [&] { return reader.Convert(*map); }), LEVELS_BUNDLE});
         });
     }
     Verify(job, trees, "scenes/");

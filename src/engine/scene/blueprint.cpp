@@ -152,6 +152,8 @@ void ReadKeys(Blueprint& node, Data data) {
             SetComponent(node, key, value);
         } else if (key == "expose") {
             for (size_t k = 0; k < value.Size(); ++k) Put(node.exposed, value.KeyAt(k), value.At(k));
+        } else if (key == "mapAnchor") {
+            node.mapAnchor = value.AsVec2();
         } else if (key != "prefab" && key != "set" && key != "fragment") {
             throw ContentError(fmt::format("unknown key \"{}\"", key));
         }

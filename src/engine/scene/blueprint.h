@@ -35,6 +35,7 @@ struct Blueprint {
     float z = 0;
     bool active = true;
     bool fragment = false;
+    Vec2 mapAnchor{0.5f, 0.5f};  ///< Where the node stands in a map's rectangle, from 0,0 at its lower left to 1,1.
     std::vector<Setting> exposed;
     std::vector<Part> parts;
     std::vector<Blueprint> children;
