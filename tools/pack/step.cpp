@@ -1,6 +1,7 @@
 #include "pack/step.h"
 
 #include "engine/assets/assets.h"
+#include "engine/engine.h"
 
 namespace grove::pack {
 namespace {
@@ -19,6 +20,7 @@ Step::Step(const char* name, Stage stage, void (*run)(Job&)) {
 }
 
 std::vector<std::string> Run(const Options& options) {
+    Engine::Reset();
     Job job(options);
     for (const auto& [stage, steps] : AllSteps()) {
         for (const auto& [name, run] : steps) job.Attempt([&, run = run] { run(job); });

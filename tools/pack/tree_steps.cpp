@@ -3,7 +3,6 @@
 
 #include "engine/assets/bundle.h"
 #include "engine/assets/content_check.h"
-#include "engine/engine.h"
 #include "engine/scene/library.h"
 #include "pack/level_map.h"
 #include "pack/step.h"
@@ -41,8 +40,7 @@ Document Parse(const Source& source) {
 }
 
 void CopyCatalogues(Job& job) {
-    for (const Source& source : job.Sources("", ".json")) {
-        if (!source.name.starts_with("catalogues/") && source.name.find('/') != std::string::npos) continue;
+    for (const Source& source : job.Sources("catalogues", ".json")) {
         job.Attempt([&] { job.Write(source.name, Parse(source)->dump()); });
     }
 }
@@ -97,7 +95,6 @@ void Verify(Job& job, const Trees& trees, std::string_view folder) {
 void PackTrees(Job& job) {
     constexpr std::string_view PREFABS = "prefabs/";
     constexpr std::string_view JSON = ".json";
-    Engine::Reset();
     Trees trees;
     for (const Source& source : job.Sources(PREFABS, JSON)) {
         const std::string name = source.name.substr(PREFABS.size(), source.name.size() - PREFABS.size() - JSON.size());
