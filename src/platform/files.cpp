@@ -73,4 +73,9 @@ bool ReplaceFile(const std::string& path, std::string_view contents) {
     return true;
 }
 
+std::string BesideProgram(std::string_view name) {
+    std::error_code ignored;
+    return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / name;
+}
+
 }  // namespace grove::platform

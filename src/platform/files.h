@@ -13,4 +13,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 /// A failure is logged and leaves the old file whole.
 bool ReplaceFile(const std::string& path, std::string_view contents);
 
+/// The path of `name` in the folder that holds the running program.
+std::string BesideProgram(std::string_view name);
+
 }  // namespace grove::platform

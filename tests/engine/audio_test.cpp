@@ -11,13 +11,14 @@
 #include "engine/engine_fixture.h"
 #include "engine/render/camera.h"
 #include "support/temp_dir.h"
+#include "support/test_assets.h"
 
 namespace grove {
 namespace {
 
 class AudioTest : public EngineTest {
 protected:
-    void SetUp() override { Assets::Open(GROVE_TEST_ASSETS); }
+    void SetUp() override { Assets::Open(TestAssets()); }
     void TearDown() override {
         EngineTest::TearDown();
         Audio::CloseDevice();

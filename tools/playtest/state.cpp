@@ -1,0 +1,142 @@
+// What can be seen.
+
+#include <nlohmann/json.hpp>
+
+#include "core/main_model.h"
+#include "engine/audio/audio.h"
+#include "engine/base/data.h"
+#include "engine/base/strings.h"
+#include "engine/render/render.h"
+#include "engine/ui/inspect.h"
+#include "engine/window/screenshot.h"
+#include "platform/platform.h"
+#include "playtest/session.h"
+
+namespace grove::playtest {
+namespace {
+
+Json Model(const Session&) {
+    using M = MainModel;
+    return {{"mapLevel", M::mapLevel},
+            {"mapLevelAdventure", M::mapLevelAdventure},
+            {"totalCoin", M::totalCoin},
+            {"totalHeart", M::totalHeart},
+            {"health", M::health},
+            {"levelCoin", M::levelCoin},
+            {"keyQuantity", M::keyQuantity},
+            {"spinQuatity", M::spinQuatity},
+            {"totalSkin", M::totalSkin()},
+            {"point", M::point},
+            {"starAdventure", M::starAdventure},
+            {"levelTreasureKeys", M::levelTreasureKeys},
+            {"keys", M::keys},
+            {"cowSkin", M::currentSkinCow()},
+            {"pigSkin", M::currentSkinPig()},
+            {"chickSkin", M::currentSkinChick()}};
+}
+
+Json Heroes(const Session&) {
+    return Json::object();
+}
+
+Json Popups(const Session&) {
+    return Json::array();
+}
+
+Json Buttons(const Session&) {
+    Json handlers = Json::array();
+    for (const auto& target : Ui::TapTargets()) handlers.push_back(target.handler);
+    return handlers;
+}
+
+/// Apart, so that waiting on one does not work out all the others in every frame.
+const std::pair<const char*, Json (*)(const Session&)> SECTIONS[] = {
+    {"scene", [](const Session& session) { return Json(session.Scene()); }},
+    {"level", [](const Session& session) { return Json(session.Level()); }},
+    {"popups", Popups},
+    {"model", Model},
+    {"heroes", Heroes},
+    {"texts", [](const Session&) { return Json(Ui::VisibleTexts()); }},
+    {"buttons", Buttons},
+    {"prefs", [](const Session&) { return Json::parse(platform::Prefs().ToJson()); }},
+    {"events", [](const Session& session) { return Json(session.AnalyticsEvents()); }},
+    {"sounds", [](const Session&) { return Json(Audio::Recent()); }},
+};
+
+/// Null where the path leads nowhere.
+Json Lookup(const Session& session, std::string_view path) {
+    const std::string_view name = TakeUntil(path, '.');
+    const auto* section = std::ranges::find_if(SECTIONS, [&](const auto& entry) { return entry.first == name; });
+    if (section == std::end(SECTIONS)) throw Failure("the state has no \"{}\"", name);
+    Json value = section->second(session);
+    while (!path.empty()) {
+        const std::string key(TakeUntil(path, '.'));
+        const size_t index = ParseNumber<size_t>(key).value_or(value.size());
+        value = Json(value.contains(key)                        ? value[key]
+                     : value.is_array() && index < value.size() ? value[index]
+                                                                : Json());
+    }
+    return value;
+}
+
+bool Has(const Json& whole, const Json& part) {
+    if (whole.is_array()) return std::find(whole.begin(), whole.end(), part) != whole.end();
+    if (!part.is_string()) return false;
+    if (whole.is_object()) return whole.contains(part.get<std::string>());
+    return whole.is_string() && whole.get<std::string>().find(part.get<std::string>()) != std::string::npos;
+}
+
+struct Expectation {
+    explicit Expectation(Words& words) : path(words.Word()), op(words.Word()), wanted(Json::parse(words.Rest())) {}
+
+    bool HoldsFor(const Json& value) const {
+        if (op == "has") return Has(value, wanted);
+        if (op == "lacks") return !value.is_null() && !Has(value, wanted);
+        if (op == "==") return value == wanted;
+        if (op == "!=") return value != wanted;
+        return value.is_number() && Compare(value.get<double>(), op, wanted.get<double>());
+    }
+    void Check(const Session& session) const {
+        const Json value = Lookup(session, path);
+        if (!HoldsFor(value)) throw Failure("{} is {:.600}", path, Data(value).ToText());
+    }
+
+    std::string path;
+    std::string op;
+    Json wanted;
+};
+
+const Command STATE("state", [](Session& session, Words& words) {
+    return words.Empty() ? session.StateJson() : Data(Lookup(session, words.Word())).ToText();
+});
+
+const Command EXPECT("expect", [](Session& session, Words& words) { Expectation(words).Check(session); });
+
+const Command UNTIL_STATE("until state", [](Session& session, Words& words) {
+    const Expectation expectation(words);
+    auto frames = static_cast<long>(Session::PATIENCE * session.Settings().hz);
+    while (!expectation.HoldsFor(Lookup(session, expectation.path)) && frames-- > 0) session.Frame();
+    expectation.Check(session);
+});
+
+const Command SHOT("shot", [](Session&, Words& words) { Screenshot::Take().SavePng(words.Rest()); });
+
+const Command STATS("stats", [](Session& session, Words&) {
+    const Session::Stats stats = session.TakeStats();
+    return Json{{"frames", stats.frames},
+                {"cpuSeconds", stats.cpuSeconds},
+                {"worstFrameMs", stats.worstFrameMs},
+                {"allocations", stats.allocations},
+                {"drawCalls", Render::DrawCalls()}}
+        .dump();
+});
+
+}  // namespace
+
+std::string Session::StateJson() const {
+    Json state;
+    for (const auto& [name, read] : SECTIONS) state[name] = read(*this);
+    return Data(state).ToText();
+}
+
+}  // namespace grove::playtest
