@@ -6,6 +6,7 @@
 #include "core/main_controller.h"
 #include "core/remote_config.h"
 #include "engine/base/log.h"
+#include "level/game_controller.h"
 #include "platform/ad_mediation.h"
 #include "platform/analytics.h"
 #include "platform/platform.h"
@@ -82,6 +83,7 @@ void AdsManager::ShowVideoReward(Callback<> pay) {
 }
 
 void AdsManager::OnVideoClosed() {
+    GameController::ResetInput();
     if (!m_rewarded) return;
     // Taken out first: paying may ask for the next video.
     std::exchange(m_doAction, nullptr)();
@@ -96,6 +98,7 @@ void AdsManager::OnAdVideoLoadFailed() {
 
 void AdsManager::OnAdVideoShowFailed() {
     Log::Debug("[DEBUG] - OnAdVideoShowFailed!!!");
+    GameController::ResetInput();
     m_doAction = nullptr;
     MainController::ShowNotice(GameConstant::MESSAGE_NO_ADS);
 }
