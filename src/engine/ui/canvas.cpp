@@ -4,8 +4,8 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
-#include "engine/ui/control.h"
-#include "engine/ui/group.h"
+#include "engine/ui/dresser.h"
+#include "engine/ui/hit_test.h"
 
 namespace grove {
 namespace {
@@ -14,24 +14,21 @@ std::vector<Canvas*> g_canvases;
 
 void DrawChildren(Node& parent, Painter& painter);
 
+void Dress(const Node& node, Painter& painter) {
+    for (const Component& component : node.Components()) {
+        const auto* dresser = dynamic_cast<const Dresser*>(&component);
+        if (dresser && dresser->IsLive()) dresser->Dress(painter);
+    }
+}
+
 void DrawNode(Node& node, Painter& painter) {
     const Painter::Scope scope(painter);
-    const Widget* widget = node.Get<Widget>();
-    if (widget && widget->DrawsChildren()) return;
-    for (Component& component : node.Components()) {
-        if (!component.IsLive()) continue;
-        if (const auto* group = dynamic_cast<Group*>(&component)) {
-            if (group->Alpha() <= 0) return;
-            group->Dress(painter);
-        } else if (const auto* control = dynamic_cast<Control*>(&component)) {
-            control->Dress(painter);
-        }
-    }
+    Dress(node, painter);
     for (Component& component : node.Components()) {
         auto* drawable = dynamic_cast<Drawable*>(&component);
         if (drawable && drawable->IsLive()) drawable->Paint(painter);
     }
-    if (widget && widget->Clips()) {
+    if (const Widget* widget = node.Get<Widget>(); widget && widget->Clips()) {
         painter.SetTransform(node.DrawTransform());
         painter.Clip(widget->LocalBounds());
     }
@@ -40,7 +37,7 @@ void DrawNode(Node& node, Painter& painter) {
 
 void DrawChildren(Node& parent, Painter& painter) {
     for (Node& child : parent.Children()) {
-        if (child.IsActive()) DrawNode(child, painter);
+        if (IsShown(child)) DrawNode(child, painter);
     }
 }
 
@@ -93,7 +90,7 @@ void Canvas::CoverScreen() {
 
 void Canvas::Draw(Painter& painter) {
     if (!m_inWorld) painter.Warp(Transform::From(Screen::DrawnView().Centre() - GetNode().DrawTransform().origin));
-    if (const Group* group = Get<Group>(); group && group->IsLive()) group->Dress(painter);
+    Dress(GetNode(), painter);
     DrawChildren(GetNode(), painter);
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ui/dresser.h"
 #include "engine/ui/widget.h"
 
 namespace grove {
@@ -16,7 +17,7 @@ struct Touch {
 
 /// Something that fingers work. It catches those within the widget of its node, and hides what lies behind from
 /// them even while it is not interactable. A node may have several controls.
-class Control : public Component {
+class Control : public Dresser {
 public:
     void Describe(Fields& fields) override;
 
@@ -30,8 +31,6 @@ public:
     virtual bool CatchesFingers() const { return true; }
     /// Adds the names by which tools know it: its handlers, or its node's name when it has none.
     virtual void ListHandlers(std::vector<std::string_view>& /*names*/) const {}
-    /// Changes how its node and all under it are drawn.
-    virtual void Dress(Painter&) const {}
 
 protected:
     friend class Fingers;

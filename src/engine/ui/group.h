@@ -1,13 +1,11 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/ui/dresser.h"
 
 namespace grove {
 
-class Painter;
-
 /// Fades, greys or locks its node and all under it at once.
-class Group final : public Component {
+class Group final : public Dresser {
 public:
     void Describe(Fields& fields) override;
 
@@ -19,7 +17,7 @@ public:
     bool IsInteractable() const { return m_interactable; }
     void SetInteractable(bool interactable) { m_interactable = interactable; }
 
-    void Dress(Painter& painter) const;
+    void Dress(Painter& painter) const override;
 
 private:
     float m_alpha = 1;
