@@ -1,0 +1,159 @@
+#include "game/services/services_fixture.h"
+#include "leaderboard/server.h"
+#include "platform/http.h"
+#include "services/leaderboard/leader_board_manager.h"
+#include "services/leaderboard/protocol.h"
+#include "support/raw_server.h"
+
+namespace grove {
+namespace {
+
+constexpr const char* LOGGED_IN = R"({"status":1,"code":0,"data":{"user_id":"s3 cret&","name":"Me","avatar":1}})";
+constexpr const char* ACCEPTED = R"({"status":1,"code":0})";
+constexpr const char* REFUSED = R"({"status":1,"code":4,"message":"who is s3 cret&?"})";
+
+/// Holds each request until the test answers it.
+class HeldHttp final : public platform::Http {
+public:
+    void Send(platform::HttpRequest request, Done done) override {
+        requests.push_back(std::move(request));
+        m_done = std::move(done);
+    }
+    void Poll() override {}
+    void AnswerLast(std::string body) { std::exchange(m_done, nullptr)({.body = std::move(body)}); }
+
+    std::vector<platform::HttpRequest> requests;
+
+private:
+    Done m_done;
+};
+
+class LeaderboardClient : public ServicesTest {
+protected:
+    LeaderboardClient() {
+        MainModel::totalCoin = 250;
+        MainModel::mapLevel = 6;
+        LeaderBoardManager::rankEvent.Add(m_owner, [this](LeaderBoard, const RankResponse* list) {
+            m_lists.push_back(list ? std::optional(*list) : std::nullopt);
+        });
+    }
+    HeldHttp& BootHeld() {
+        PowerOn();
+        platform::Get().leaderboardHttp = std::make_unique<HeldHttp>();
+        Launch();
+        Frame();
+        return static_cast<HeldHttp&>(*platform::Get().leaderboardHttp);
+    }
+    static bool Ready() { return LeaderBoardManager::api->ready(); }
+    static std::string SavedId() {
+        return leaderboard_protocol::ReadUser(platform::Prefs().GetString("leader_board_user")).value().user_id;
+    }
+
+    std::vector<std::optional<RankResponse>> m_lists;
+};
+
+TEST_F(LeaderboardClient, LogsInUploadsAndFetchesThenKeepsItsIdInTheNextRun) {
+    const leaderboard::Server server(m_folder.File("server.db"), "127.0.0.1", 0);
+    for (const std::string& url : {fmt::format("http://127.0.0.1:{}", server.Port()), std::string()}) {
+        SCOPED_TRACE(url);
+        m_settings.leaderboardUrl = url;
+        m_lists.clear();
+        Boot();
+        // The second time round the saved id is the server's, which the local board has never heard of.
+        ASSERT_TRUE(StepUntil(Frame, Ready));
+        const std::string id = SavedId();
+        LeaderBoardManager::api->LoadBoard(LeaderBoard::Level);
+        LeaderBoardManager::api->LoadBoard(LeaderBoard::Coin);
+        ASSERT_TRUE(StepUntil(Frame, [&] { return m_lists.size() == 2; }));
+        for (const auto& list : m_lists) EXPECT_EQ(list.value().top_users.size(), 1u);
+        EXPECT_GT(Logged(R"("criteria":{"level":6,"point":0,)"), 0) << "the service has the uploaded totals";
+
+        Boot();
+        ASSERT_TRUE(StepUntil(Frame, Ready));
+        EXPECT_EQ(SavedId(), id);
+        EXPECT_EQ(Logged(id), 0);
+    }
+}
+
+TEST_F(LeaderboardClient, TheGamePlaysOnWhenTheServiceIsDownHangsOrTalksNonsense) {
+    const RawServer hanging;
+    const RawServer garbage(RawServer::Reply("<html>\xff\xfe"));
+    const std::pair<std::string, std::string> cases[] = {
+        {RawServer::DeadUrl(), "Login error::"}, {hanging.Url(), "Start login..."}, {garbage.Url(), "Login result::<html>"}};
+    for (const auto& [url, sign] : cases) {
+        m_settings.leaderboardUrl = url;
+        m_log.text.clear();
+        Boot();
+        ASSERT_TRUE(StepUntil(Frame, [&, &sign = sign] { return Logged(sign) > 0; })) << sign;
+        Run(60);
+        EXPECT_FALSE(Ready());
+        EXPECT_EQ(Logged("Start login...") > 1, sign == "Login error::") << "only a failed transfer is tried again";
+    }
+}
+
+TEST_F(LeaderboardClient, IsReadyOnlyOnceALoginAndAnUploadHaveSucceeded) {
+    HeldHttp& http = BootHeld();
+    const std::string query = fmt::format("?package_name={}", platform::ApplicationId());
+    LeaderBoardManager::api->UpdateData();
+    LeaderBoardManager::api->LoadBoard(LeaderBoard::Coin);
+    http.AnswerLast(ACCEPTED);  // But without a user.
+    Run(0.9);
+    ASSERT_EQ(http.requests.size(), 1u);
+    Run(0.2);
+    ASSERT_EQ(http.requests.size(), 2u);
+    EXPECT_EQ(http.requests.back().url, "/user/login" + query);
+    EXPECT_EQ(http.requests.back().body, R"({"user_id":""})");
+
+    http.AnswerLast(LOGGED_IN);
+    EXPECT_EQ(http.requests.back().url, "/leaderboard/update" + query);
+    EXPECT_EQ(http.requests.back().body,
+              fmt::format(R"({{"user_id":"s3 cret&","total_criteria":{{"level":6,"point":0,"skin":{},"coin":250}}}})",
+                          MainModel::totalSkin()));
+    http.AnswerLast(REFUSED);
+    EXPECT_FALSE(Ready());
+    EXPECT_FALSE(platform::Prefs().Has("leader_board_ready"));
+    LeaderBoardManager::api->UpdateData();
+    http.AnswerLast(ACCEPTED);
+    EXPECT_TRUE(Ready());
+
+    LeaderBoardManager::api->LoadBoard(LeaderBoard::Coin);
+    EXPECT_EQ(http.requests.back().url, "/leaderboard/list" + query + "&user_id=s3%20cret%26&order_by=coin");
+    EXPECT_EQ(Logged("s3 cret"), 0);
+}
+
+TEST_F(LeaderboardClient, ATopListWithoutThePlayerIsAFailedFetch) {
+    HeldHttp& http = BootHeld();
+    http.AnswerLast(LOGGED_IN);
+    for (const char* reply : {REFUSED, R"({"status":1,"code":0,"data":{"top_users":[]}})",
+                              R"({"status":1,"code":0,"data":{"current_user":{"name":"Me"}}})", "unreadable"}) {
+        LeaderBoardManager::api->LoadBoard(LeaderBoard::Level);
+        http.AnswerLast(reply);
+    }
+    EXPECT_EQ(m_lists.size(), 3u);
+    for (const auto& list : m_lists) EXPECT_FALSE(list);
+}
+
+TEST_F(LeaderboardClient, TheLocalTotalsAreMergedIntoAList) {
+    const struct {
+        std::string names;  ///< One letter a row, with 400, 300, 200... coins. The player is "m" and has 250.
+        LeaderBoard order;
+        std::string merged;
+        int rank;
+    } cases[] = {{"abcd", LeaderBoard::Coin, "abmc", 3}, {"ab", LeaderBoard::Coin, "ab", 99},
+                 {"mbcm", LeaderBoard::Coin, "bmcm", 2}, {"abc", LeaderBoard::Level, "mab", 1},
+                 {"abcd", LeaderBoard::Skin, "abcd", 99}, {"", LeaderBoard::Coin, "", 99}};
+    for (const auto& test : cases) {
+        RankResponse list{.current_user = {.name = "m", .rank = 99}};
+        for (int coin = 500; const char name : test.names) {
+            list.top_users.push_back({.name = {name}, .criteria = {.coin = coin -= 100}});
+        }
+        list.FakeReatime(test.order);
+        std::string merged;
+        for (const RankInfo& row : list.top_users) EXPECT_EQ(row.rank, std::ssize(merged += row.name));
+        EXPECT_EQ(merged, test.merged);
+        EXPECT_EQ(list.current_user.rank, test.rank) << test.names;
+    }
+}
+
+}  // namespace
+}  // namespace grove
