@@ -21,7 +21,7 @@ grove_tests(pack-tests tests/pack)
 target_link_libraries(pack-tests PRIVATE pack-steps)
 
 grove_tests(game-tests tests/game)
-target_link_libraries(game-tests PRIVATE playtest-commands leaderboard-server)
+target_link_libraries(game-tests PRIVATE leaderboard-server playtest-commands leaderboard-server)
 
 # Each script under tests/play is a test, at every rate of its "# hz:" line. One with a "# long" line is left out
 # under the sanitizers.

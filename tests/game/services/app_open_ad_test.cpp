@@ -34,8 +34,11 @@ TEST_F(AppOpenAd, OnlyConsentStartsTheAds) {
         bool formDue, answer;
         std::optional<std::string> updateError, formError;
         int shows;
-    } cases[] = {{false, false, "never asked", {}, 1}, {true, true, {}, {}, 1}, {true, false, {}, {}, 0},
-                 {true, true, "offline", {}, 0}, {true, true, {}, "offline", 0}};
+    } cases[] = {{false, false, "never asked", {}, 1},
+                 {true, true, {}, {}, 1},
+                 {true, false, {}, {}, 0},
+                 {true, true, "offline", {}, 0},
+                 {true, true, {}, "offline", 0}};
     m_settings.filledAdUnits = {m_settings.launchAdUnits[0]};
     for (const auto& test : cases) {
         m_settings.consentForm = test.formDue;

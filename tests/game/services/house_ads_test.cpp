@@ -1,9 +1,9 @@
+#include "platform/desktop/house_ads.h"
 #include "core/remote_config.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/inspect.h"
 #include "game/services/services_fixture.h"
 #include "platform/desktop/house_ad_mediation.h"
-#include "platform/desktop/house_ads.h"
 #include "platform/desktop/house_clip.h"
 #include "services/ads/ads_manager.h"
 
@@ -28,7 +28,10 @@ protected:
         const std::vector<Ui::TapTarget> targets = Ui::TapTargets();
         ASSERT_EQ(targets.size(), 1u);
         ASSERT_EQ(targets[0].handler, handler);
-        TAP;
+        for (const auto phase : {PointerEvent::Phase::Down, PointerEvent::Phase::Up}) {
+            Input::PostPointer(phase, 0, targets[0].point);
+            Run(0.05);
+        }
     }
     static bool Shows(const std::string& text) { return std::ranges::count(Ui::VisibleTexts(), text) > 0; }
     static int Fetches() { return platform::HouseNativeAds::Current().Fetches(); }

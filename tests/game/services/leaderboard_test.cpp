@@ -78,8 +78,9 @@ TEST_F(LeaderboardClient, LogsInUploadsAndFetchesThenKeepsItsIdInTheNextRun) {
 TEST_F(LeaderboardClient, TheGamePlaysOnWhenTheServiceIsDownHangsOrTalksNonsense) {
     const RawServer hanging;
     const RawServer garbage(RawServer::Reply("<html>\xff\xfe"));
-    const std::pair<std::string, std::string> cases[] = {
-        {RawServer::DeadUrl(), "Login error::"}, {hanging.Url(), "Start login..."}, {garbage.Url(), "Login result::<html>"}};
+    const std::pair<std::string, std::string> cases[] = {{RawServer::DeadUrl(), "Login error::"},
+                                                         {hanging.Url(), "Start login..."},
+                                                         {garbage.Url(), "Login result::<html>"}};
     for (const auto& [url, sign] : cases) {
         m_settings.leaderboardUrl = url;
         m_log.text.clear();
@@ -139,8 +140,8 @@ TEST_F(LeaderboardClient, TheLocalTotalsAreMergedIntoAList) {
         LeaderBoard order;
         std::string merged;
         int rank;
-    } cases[] = {{"abcd", LeaderBoard::Coin, "abmc", 3}, {"ab", LeaderBoard::Coin, "ab", 99},
-                 {"mbcm", LeaderBoard::Coin, "bmcm", 2}, {"abc", LeaderBoard::Level, "mab", 1},
+    } cases[] = {{"abcd", LeaderBoard::Coin, "abmc", 3},  {"ab", LeaderBoard::Coin, "ab", 99},
+                 {"mbcm", LeaderBoard::Coin, "bmcm", 2},  {"abc", LeaderBoard::Level, "mab", 1},
                  {"abcd", LeaderBoard::Skin, "abcd", 99}, {"", LeaderBoard::Coin, "", 99}};
     for (const auto& test : cases) {
         RankResponse list{.current_user = {.name = "m", .rank = 99}};

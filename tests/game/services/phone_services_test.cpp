@@ -43,7 +43,8 @@ TEST_F(PhoneServices, TheReminderIsScheduledOnceForTheLocalDay) {
     platform::Get().clock.Set(86400 + 3600, -5 * 3600);  // 20:00 on the first of January, five hours behind.
     Launch();
     const std::string journal = platform::ReadWholeFile(m_folder.File("analytics.jsonl")).value();
-    EXPECT_NE(journal.find(R"("fire_time":"1970-01-01 18:00:00","repeat_seconds":86400)"), std::string::npos) << journal;
+    EXPECT_NE(journal.find(R"("fire_time":"1970-01-01 18:00:00","repeat_seconds":86400)"), std::string::npos)
+        << journal;
 
     Boot();
     EXPECT_EQ(Sent("notifications (schedule)"), 0);

@@ -29,9 +29,9 @@ TEST_F(RewardedVideo, EveryOrderOfEventsPaysAtMostOnce) {
         std::string steps, paid;
         int completions, notices, inputResets;
     } cases[] = {
-        {"aorc", "a", 1, 0, 1},      {"aoc", "", 0, 0, 1},     {"aocr", "", 0, 0, 1},     {"aorcc", "a", 2, 0, 2},
-        {"as", "", 0, 1, 1},         {"aorsc", "", 1, 1, 2},   {"l", "", 0, 1, 0},        {"aolrc", "", 1, 1, 1},
-        {"aorcboc", "a", 1, 0, 2},   {"aorboc", "", 0, 0, 1},  {"aoborc", "b", 1, 0, 1},  {"aocborc", "b", 1, 0, 2},
+        {"aorc", "a", 1, 0, 1},    {"aoc", "", 0, 0, 1},    {"aocr", "", 0, 0, 1},    {"aorcc", "a", 2, 0, 2},
+        {"as", "", 0, 1, 1},       {"aorsc", "", 1, 1, 2},  {"l", "", 0, 1, 0},       {"aolrc", "", 1, 1, 1},
+        {"aorcboc", "a", 1, 0, 2}, {"aorboc", "", 0, 0, 1}, {"aoborc", "b", 1, 0, 1}, {"aocborc", "b", 1, 0, 2},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.steps);
@@ -40,8 +40,11 @@ TEST_F(RewardedVideo, EveryOrderOfEventsPaysAtMostOnce) {
         m_notices.clear();
         m_inputResets = 0;
         const platform::AdMediation& sdk = HouseAdMediation::Current();
-        const std::map<char, const Event<>*> reports{{'o', &sdk.videoOpened}, {'r', &sdk.videoRewarded},
-            {'c', &sdk.videoClosed}, {'l', &sdk.videoLoadFailed}, {'s', &sdk.videoShowFailed}};
+        const std::map<char, const Event<>*> reports{{'o', &sdk.videoOpened},
+                                                     {'r', &sdk.videoRewarded},
+                                                     {'c', &sdk.videoClosed},
+                                                     {'l', &sdk.videoLoadFailed},
+                                                     {'s', &sdk.videoShowFailed}};
         for (const char step : expected.steps) reports.contains(step) ? reports.at(step)->Raise() : Ask(step);
 
         EXPECT_EQ(m_paid, expected.paid);
@@ -53,8 +56,10 @@ TEST_F(RewardedVideo, EveryOrderOfEventsPaysAtMostOnce) {
 }
 
 TEST_F(RewardedVideo, ScriptedOutcomesEndByThemselves) {
-    const std::tuple<VideoOutcome, std::string, size_t> cases[] = {
-        {VideoOutcome::Reward, "a", 0}, {VideoOutcome::Close, "", 0}, {VideoOutcome::Fail, "", 1}, {VideoOutcome::None, "", 1}};
+    const std::tuple<VideoOutcome, std::string, size_t> cases[] = {{VideoOutcome::Reward, "a", 0},
+                                                                   {VideoOutcome::Close, "", 0},
+                                                                   {VideoOutcome::Fail, "", 1},
+                                                                   {VideoOutcome::None, "", 1}};
     for (const auto& [outcome, paid, notices] : cases) {
         Boot();
         m_paid.clear();

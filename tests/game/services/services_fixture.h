@@ -6,12 +6,15 @@
 #include "core/main_controller.h"
 #include "core/main_model.h"
 #include "core/system_controller.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/bundle.h"
 #include "engine/base/log.h"
 #include "engine/engine_fixture.h"
 #include "engine/scene/scenes.h"
 #include "platform/desktop/event_journal.h"
 #include "platform/platform.h"
 #include "support/temp_dir.h"
+#include "support/test_assets.h"
 
 namespace grove {
 
@@ -29,7 +32,8 @@ protected:
     /// Ends the run, if there is one, and readies the platform for the next. Script it before `Launch`.
     void PowerOn() {
         Engine::Reset();
-        OPEN_CONTENT;
+        Assets::Open(TestAssets());
+        Bundle::FromResource(Bundle::EVERYTHING);
         platform::Start(m_settings, platform::Host::Simulated);
         m_events.clear();
         platform::Get().journal->written.Add(m_owner, [this](auto service, auto event, auto) {

@@ -11,16 +11,25 @@ using Tracking = ServicesTest;
 
 TEST_F(Tracking, OnlyEarlyLevelsGetANameOfTheirOwn) {
     const std::tuple<void (*)(int), int, std::string> cases[] = {
-        {StartLevel, 101, "cloud LEVEL_START_101, cloud LEVEL_START, attribution LEVEL_START, game-analytics LEVEL_START"},
+        {StartLevel, 101,
+         "cloud LEVEL_START_101, cloud LEVEL_START, attribution LEVEL_START, game-analytics LEVEL_START"},
         {StartLevel, 102, "cloud LEVEL_START, attribution LEVEL_START, game-analytics LEVEL_START"},
-        {CompleteLevel, 20, "cloud COMPLETE_LEVEL_20, social COMPLETE_LEVEL, cloud COMPLETE_LEVEL, attribution COMPLETE_LEVEL_20, attribution COMPLETE_LEVEL, game-analytics COMPLETE_LEVEL_20"},
-        {CompleteLevel, 50, "cloud COMPLETE_LEVEL_50, social COMPLETE_LEVEL, cloud COMPLETE_LEVEL, attribution COMPLETE_LEVEL, game-analytics COMPLETE_LEVEL_50"},
+        {CompleteLevel, 20,
+         "cloud COMPLETE_LEVEL_20, social COMPLETE_LEVEL, cloud COMPLETE_LEVEL, attribution COMPLETE_LEVEL_20, "
+         "attribution COMPLETE_LEVEL, game-analytics COMPLETE_LEVEL_20"},
+        {CompleteLevel, 50,
+         "cloud COMPLETE_LEVEL_50, social COMPLETE_LEVEL, cloud COMPLETE_LEVEL, attribution COMPLETE_LEVEL, "
+         "game-analytics COMPLETE_LEVEL_50"},
         {CompleteLevel, 51, "cloud COMPLETE_LEVEL, attribution COMPLETE_LEVEL, game-analytics COMPLETE_LEVEL_51"},
         {StartLevelAdventure, 11, "cloud LEVEL_RUN_START, attribution LEVEL_RUN_START, game-analytics LEVEL_RUN_START"},
-        {CompleteLevelAdventure, 10, "cloud LEVEL_RUN_COMPLETE_10, social COMPLETE_LEVEL, cloud LEVEL_RUN_COMPLETE, attribution LEVEL_RUN_COMPLETE_10, attribution LEVEL_RUN_COMPLETE"},
+        {CompleteLevelAdventure, 10,
+         "cloud LEVEL_RUN_COMPLETE_10, social COMPLETE_LEVEL, cloud LEVEL_RUN_COMPLETE, attribution "
+         "LEVEL_RUN_COMPLETE_10, attribution LEVEL_RUN_COMPLETE"},
         {CompleteLevelAdventure, 11, "cloud LEVEL_RUN_COMPLETE, attribution LEVEL_RUN_COMPLETE"},
         {ReviveLevel, 3, "cloud WATCH_AD_REVIVE_LEVEL, attribution WATCH_AD_REVIVE, game-analytics WATCH_AD_REVIVE"},
-        {WatchAdSkinCombo, 7, "cloud WATCH_AD_SKIN_COMBO, cloud DETAIL_AD_SKIN_COMBO_7, attribution WATCH_ADS_SKIN_COMBO, game-analytics WATCH_ADS_SKIN_COMBO"},
+        {WatchAdSkinCombo, 7,
+         "cloud WATCH_AD_SKIN_COMBO, cloud DETAIL_AD_SKIN_COMBO_7, attribution WATCH_ADS_SKIN_COMBO, game-analytics "
+         "WATCH_ADS_SKIN_COMBO"},
     };
     PowerOn();
     for (const auto& [report, number, expected] : cases) {
