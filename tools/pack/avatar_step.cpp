@@ -9,7 +9,7 @@
 namespace grove::pack {
 namespace {
 
-constexpr const char* VERSION = "avatar 1";
+constexpr const char* VERSION = "avatar 2";
 constexpr int SIDE = 256;
 
 struct Hero {

@@ -163,15 +163,18 @@ std::string RigPictures::SkinSheet() const {
 }
 
 std::string RigPictures::Portrait(const RigData::Skin& skin, int side) const {
-    const auto& [subject, frame] = m_rig.portrait.value();
+    const auto& [subject, leastSide] = m_rig.portrait.value();
     std::vector<PlacedPart> parts = Place(skin);
     for (size_t index = 0; index < parts.size(); ++index) {
         int part = static_cast<int>(index);
         while (part != subject && part != RigData::NONE) part = m_rig.parts[part].parent;
         if (part != subject) parts[index].attachment = nullptr;
     }
+    const Rect bounds = BoundsOf(parts);
+    const float extent = std::max({leastSide, bounds.Size().x, bounds.Size().y});
+    const Rect frame = Rect::Around(bounds.Centre(), {extent, extent});
     const Canvas canvas(side, side);
-    const float scale = static_cast<float>(side) / frame.Size().x;
+    const float scale = static_cast<float>(side) / extent;
     Draw(canvas.Pen(), parts, skin, Vec2{-frame.min.x, frame.max.y} * scale, scale);
     return canvas.ToPng();
 }

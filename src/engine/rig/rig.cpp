@@ -13,7 +13,7 @@ namespace grove {
 namespace {
 
 constexpr float GHOST_SECONDS = 0.4f;
-constexpr float GHOST_ALPHA = 0.35f;
+constexpr float GHOST_ALPHA = 0.55f;
 constexpr Color GHOST_FILL = Color::Hex(0xB5E8FF, 0.8f);
 
 // Scratch space, kept for its memory.

@@ -66,10 +66,10 @@ struct RigData {
         std::vector<Cue> cues;  ///< In order of time.
     };
 
-    /// A square that frames a part and all that hangs on it.
+    /// A square picture of a part and all that hangs on it.
     struct Portrait {
         int part = 0;
-        Rect frame;
+        float size = 0;  ///< The least side, which keeps a bare head from coming out larger than one in a hat.
     };
 
     /// Where the packed rigs are among the assets.

@@ -197,10 +197,10 @@ private:
     }
 
     void ReadPortrait(Data data) {
-        ExpectOnly(data, {"part", "centre", "size"});
+        ExpectOnly(data, {"part", "size"});
         const float size = data["size"].AsFloat();
         Expect(size > 0, "the size must be above 0");
-        m_rig.portrait = {PartIndex(data["part"].AsText()), Rect::Around(data["centre"].AsVec2(), {size, size})};
+        m_rig.portrait = {PartIndex(data["part"].AsText()), size};
     }
 
     RigData& m_rig;
