@@ -14,7 +14,7 @@ namespace {
 
 constexpr float GHOST_SECONDS = 0.4f;
 constexpr float GHOST_ALPHA = 0.55f;
-constexpr Color GHOST_FILL = Color::Hex(0xB5E8FF, 0.8f);
+constexpr Color GHOST_FILL = Color::Hex(0x9B62D6, 0.7f);
 
 // Scratch space, kept for its memory.
 Pose g_pose;
