@@ -1,0 +1,104 @@
+#include "core/main_model.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace grove {
+namespace {
+
+using enum PlayerType;
+
+constexpr const char* CATALOGUE = R"({
+    "cow_skins": [
+        {"skin": 1, "level_unlock": -2, "collection_card": -1, "price": 10, "unheard_of": true},
+        {"skin": 2, "level_unlock": 4, "collection_card": -1}, {"skin": 3, "level_unlock": 4, "collection_card": 5},
+        {"skin": 4, "level_unlock": 7, "collection_card": -1, "unlock_adventure": true}],
+    "pig_skins": [{"skin": 6, "level_unlock": 7}],
+    "chick_skins": [{"skin": 8, "level_unlock": 7, "collection_card": -1}],
+    "rescue_combo_skins": [
+        {"skin": 1, "level_unlock": 9, "cow_skin": 11, "pig_skin": 12, "chick_skin": 13, "single_skin_char": "pig"},
+        {"skin": 2, "level_unlock": 19, "cow_skin": 21, "single_skin_char": "cow"},
+        {"skin": 3, "level_unlock": 29, "cow_skin": 31, "single_skin_char": "Pig"}]})";
+
+class MainModelTest : public testing::Test {
+    void SetUp() override { MainModel::LoadConfig(CATALOGUE); }
+};
+
+TEST_F(MainModelTest, ATrialSkinIsWornUntilASkinIsSelected) {
+    MainModel::SelectSkin(4, Cow);
+    MainModel::TrySkin(1, Cow);
+    MainModel::TrySkin(0, Pig);
+    EXPECT_TRUE(MainModel::HasDefaultSkin(Cow));
+    EXPECT_EQ(MainModel::currentSkinPig(), 0);
+
+    MainModel::SelectSkin(3, Cow);
+    EXPECT_EQ(MainModel::currentSkinCow(), 3);
+    EXPECT_EQ(MainModel::currentSkinPig(), 0);
+}
+
+TEST_F(MainModelTest, CardNoticesAreUniqueAndSkipTheChickAndOwnedSkins) {
+    const MainModel::CardNotice notices[] = {{Cow, 9}, {Pig, 9}, {Cow, 3}, {Cow, 9}, {Cow, 1}, {Chick, 9}, {Cow, 7}};
+    for (const auto& notice : notices) MainModel::UpdateNoticeCardSkin(notice);
+    MainModel::RemoveNoticeCardSkin({Cow, 3});
+    MainModel::RemoveNoticeCardSkin({Pig, 7});
+
+    EXPECT_EQ(MainModel::notiCollectionCardSkin(), (std::vector<MainModel::CardNotice>{{Cow, 9}, {Pig, 9}, {Cow, 7}}));
+}
+
+TEST_F(MainModelTest, ATabHasADotForAFullSetOfCardsOrANotice) {
+    MainModel::SetCardSkinProgress(3, 4, Cow);
+    EXPECT_FALSE(MainModel::CheckCollectableCardSkin(Cow));
+    MainModel::SetCardSkinProgress(3, 5, Cow);
+    EXPECT_TRUE(MainModel::CheckCollectableCardSkin(Cow));
+    MainModel::BuySkin(3, Cow);
+    EXPECT_FALSE(MainModel::CheckCollectableCardSkin(Cow));
+    MainModel::UpdateNoticeCardSkin({Cow, 9});
+    EXPECT_TRUE(MainModel::CheckCollectableCardSkin(Cow));
+
+    EXPECT_TRUE(MainModel::CheckCollectableCardSkin(Pig)) << "an unowned skin that needs 0 cards has them all";
+}
+
+TEST_F(MainModelTest, LookupsLeaveOutAdventureAndCardSkins) {
+    EXPECT_EQ(MainModel::GetSkinConfig(3, Cow).collection_card, 5);
+    EXPECT_EQ(MainModel::GetSkinConfig(4, Cow).price, 10);
+    EXPECT_EQ(MainModel::GetSkinConfig(3, Pig).price, 10);
+
+    std::set<int> drawn;
+    for (int draw = 0; draw < 100; ++draw) drawn.insert(MainModel::GetRandomSkins(Cow));
+    EXPECT_EQ(drawn, (std::set{1, 2}));
+    EXPECT_EQ(MainModel::GetRandomSkins(Pig), 6);
+}
+
+TEST_F(MainModelTest, RescueOffersFollowTheLevelJustFinished) {
+    const std::tuple<int, int, PlayerType> offers[] = {{4, 2, Cow}, {7, 8, Chick}, {5, -1, Cow}};
+    for (const auto& [finished, skin, hero] : offers) {
+        MainModel::SaveMapLevel(finished);
+        EXPECT_EQ(MainModel::GetUnlockRescueSkin().skin, skin);
+        EXPECT_EQ(MainModel::GetUnlockRescueSkin().skinType, hero);
+        EXPECT_EQ(MainModel::GetUnlockRescueComboSkin().skin, -1);
+    }
+
+    MainModel::SaveMapLevel(9);
+    const RescueComboSkinInfo combo = MainModel::GetUnlockRescueComboSkin();
+    EXPECT_EQ(std::tie(combo.skin, combo.levelUnlock, combo.skinCow, combo.skinPig, combo.skinChick, combo.playerSingle),
+              std::tuple(1, 9, 11, 12, 13, Pig));
+    EXPECT_EQ(MainModel::GetRescueComboSkin(12, Pig), 9);
+    EXPECT_EQ(MainModel::GetRescueComboSkin(31, Cow), 29);
+    EXPECT_EQ(MainModel::GetRescueComboSkin(21, Cow), -1) << "the hero's last combo decides";
+}
+
+TEST_F(MainModelTest, CountsAddUpAndStarsAreOverwritten) {
+    MainModel::UpdateWatchAdsSkin(2, 1);
+    MainModel::UpdateWatchAdsSkin(2, 2);
+    MainModel::SaveStarLevelAdventure(0, 3);
+    MainModel::SaveStarLevelAdventure(0, 1);
+    MainModel::LoadUserInfo();
+
+    EXPECT_TRUE(MainModel::HasUnlockComboSkin(2, 3));
+    EXPECT_FALSE(MainModel::HasUnlockComboSkin(2, 4));
+    EXPECT_EQ(MainModel::GetStarLevelAdventure(0), 1);
+}
+
+}  // namespace
+}  // namespace grove

@@ -1,0 +1,85 @@
+#include "platform/preferences.h"
+
+#include "engine/base/log.h"
+#include "platform/files.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace grove::platform {
+namespace {
+
+class PreferencesTest : public testing::Test {
+protected:
+    const TempDir dir;
+    const std::string path = dir.File("prefs.json");
+    Log::Capture log;
+};
+
+TEST_F(PreferencesTest, OnlyFlushedValuesLastAndUnknownKeysAreKept) {
+    ReplaceFile(path, R"({"from-a-newer-game": [1, {"a": true}]})");
+    Preferences prefs(path);
+    prefs.SetInt("coins", -7);
+    prefs.SetFloat("magnet", 0.1f);
+    prefs.SetString("name", "B\"ò\n");
+    ASSERT_TRUE(prefs.Flush());
+    prefs.SetInt("coins", 8);
+
+    const Preferences reopened(path);
+    EXPECT_EQ(reopened.GetInt("coins"), -7);
+    EXPECT_EQ(reopened.GetFloat("magnet"), 0.1f);
+    EXPECT_EQ(reopened.GetString("name"), "B\"ò\n");
+    EXPECT_NE(reopened.ToJson().find(R"("from-a-newer-game":[1,{"a":true}])"), std::string::npos);
+}
+
+TEST_F(PreferencesTest, AValueOfAnotherKindReadsAsTheFallback) {
+    Preferences prefs;
+    for (const char* json : {"\"12\"", "1.5", "null", "[]", "4294967297", "18446744073709551615"}) {
+        ASSERT_TRUE(prefs.SetJson("coins", json));
+        EXPECT_EQ(prefs.GetInt("coins", 3), 3) << json;
+    }
+    EXPECT_EQ(prefs.GetString("coins", "none"), "none");
+    EXPECT_NE(log.text.find("coins"), std::string::npos);
+}
+
+TEST_F(PreferencesTest, EachDamagedFileIsSetAsideUnderItsOwnName) {
+    for (const char* damaged : {R"({"coins": 5)", "[1]"}) {
+        ReplaceFile(path, damaged);
+        Preferences prefs(path);
+        EXPECT_FALSE(prefs.Has("coins"));
+        prefs.SetInt("coins", 1);
+        EXPECT_TRUE(prefs.Flush());
+    }
+    EXPECT_EQ(ReadWholeFile(path + ".damaged"), R"({"coins": 5)");
+    EXPECT_EQ(ReadWholeFile(path + ".damaged-2"), "[1]");
+    EXPECT_EQ(Preferences(path).GetInt("coins"), 1);
+}
+
+TEST_F(PreferencesTest, AFullDiskLeavesTheOldFileWholeAndTheNextFlushTriesAgain) {
+    Preferences prefs(path);
+    prefs.SetInt("coins", 1);
+    ASSERT_TRUE(prefs.Flush());
+    prefs.SetInt("coins", 2);
+    prefs.SetString("ballast", std::string(2'000'000, 'x'));
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{1'000'000, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool flushed = prefs.Flush();
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(flushed);
+    EXPECT_NE(log.text.find(path), std::string::npos);
+    EXPECT_EQ(Preferences(path).GetInt("coins"), 1);
+    EXPECT_EQ(prefs.GetInt("coins"), 2);
+    EXPECT_TRUE(prefs.Flush());
+    EXPECT_EQ(Preferences(path).GetInt("coins"), 2);
+}
+
+}  // namespace
+}  // namespace grove::platform
