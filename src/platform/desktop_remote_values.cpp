@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "platform/files.h"
+#include "platform/http.h"
 #include "platform/platform.h"
 
 #include <nlohmann/json.hpp>
@@ -42,12 +43,17 @@ void DesktopRemoteValues::SetDefaults(Table defaults) {
 }
 
 void DesktopRemoteValues::Fetch(std::function<void()> done) {
-    if (failFetch) {
-        Receive(std::nullopt);
+    const auto finish = [this, done = std::move(done)](const std::optional<std::string>& reply) {
+        Receive(reply);
+        Post(done, fetchSeconds);
+    };
+    if (m_source.starts_with("http://") || m_source.starts_with("https://")) {
+        Get().http->Send({.url = m_source}, [finish](const HttpResponse& response) {
+            finish(response.Failed() ? std::nullopt : std::optional(response.body));
+        });
     } else {
-        Receive(m_source.empty() ? "{}" : ReadWholeFile(m_source));
+        finish(m_source.empty() ? "{}" : ReadWholeFile(m_source));
     }
-    Post(std::move(done), fetchSeconds);
 }
 
 void DesktopRemoteValues::Receive(const std::optional<std::string>& reply) {

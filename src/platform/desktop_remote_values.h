@@ -25,8 +25,7 @@ public:
     bool Deliver(const std::string& key, std::string_view json);
 
     bool available;
-    bool failFetch = false;
-    double fetchSeconds = 0;
+    double fetchSeconds = 0;  ///< Added to the time that a fetch takes.
 
 private:
     /// `reply` is nothing when the source could not be reached.

@@ -2,6 +2,8 @@
 
 #include "engine/base/log.h"
 #include "platform/files.h"
+#include "platform/remote_values.h"
+#include "support/raw_server.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +48,20 @@ TEST(Settings, BadEntriesAreReportedAndTheRestIsUsed) {
     EXPECT_NE(log.text.find("storeUrl"), std::string::npos);
     EXPECT_NE(log.text.find("colour"), std::string::npos);
     Stop();
+}
+
+TEST(RemoteValues, ComeFromAUrlAndAnErrorReplyIsNotUsed) {
+    for (const auto& [status, expected] : {std::pair{200, "90"}, std::pair{500, "120"}}) {
+        const RawServer server(RawServer::Reply(R"({"TIME_LEVEL": 90})", status));
+        Start({.remoteValues = server.Url()}, Host::Simulated);
+        RemoteValues& values = *Get().remoteValues;
+        values.SetDefaults({{"TIME_LEVEL", "120"}});
+        bool activated = false;
+        values.Fetch([&] { values.Activate([&] { activated = true; }); });
+
+        ASSERT_TRUE(StepUntil([] { Pump(0); }, [&] { return activated; }));
+        EXPECT_EQ(values.Value("TIME_LEVEL"), expected);
+    }
 }
 
 }  // namespace
