@@ -1,9 +1,48 @@
 #include "core/game_asset_manager.h"
 
+#include "core/game_constant.h"
+#include "core/game_utils.h"
+#include "core/launch.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/png.h"
+#include "engine/base/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/image.h"
 
 namespace grove {
+namespace {
+
+constexpr const char* SCENE_MAIN_BUNDLE = "bundles/scene-main";
+constexpr const char* SCENE_LEVEL_BUNDLE = "bundles/scene-level";
+constexpr const char* LEVELS_BUNDLE = "bundles/levels";
+constexpr int BUNDLE_COUNT = 3;
+
+GameUtils::Bytes ReadEnciphered(std::string_view resource) {
+    const std::optional<std::string> bytes = Assets::Read(resource);
+    if (!bytes) throw ContentError("the file is missing");
+    return GameUtils::Decrypt(platform::crypto::BytesOf(*bytes), GameConstant::ENCRYPT_KEY);
+}
+
+/// Lets go of the bytes.
+bool Build(Bundle& bundle, std::string& bytes, const char* resource) {
+    return TryEssential(resource, [&] { bundle = Bundle::FromBytes(std::string(std::move(bytes))); });
+}
+
+SpriteRef LoadAvatar(const std::string& key) {
+    const std::string resource = fmt::format("avatars/{}.png", key);
+    if (!Assets::Exists(resource)) return {};
+    try {
+        const Bitmap picture = DecodePng(ReadEnciphered(resource));
+        const Vec2 size{static_cast<float>(picture.width), static_cast<float>(picture.height)};
+        return Atlas::AddSprite(key, picture, size / 2);
+    } catch (const std::exception& error) {
+        Log::Error("{}: {}", Assets::Path(resource), error.what());
+        return {};
+    }
+}
+
+}  // namespace
 
 GROVE_COMPONENT(GameAssetManager);
 
@@ -16,18 +55,44 @@ void GameAssetManager::OnCreate() {
     GetNode().KeepAcrossScenes();
 }
 
+void GameAssetManager::OnStart() {
+    m_loadCount = 0;
+    StartRoutine(ReadBundle(1, SCENE_MAIN_BUNDLE, &m_seceneMain));
+    StartRoutine(ReadBundle(2, SCENE_LEVEL_BUNDLE, &m_sceneLevel));
+    StartRoutine(ReadBundle(3, LEVELS_BUNDLE, &m_levels));
+}
+
+Routine GameAssetManager::ReadBundle(int framesToWait, const char* resource, std::string* bytes) {
+    co_await Frames(framesToWait);
+    const bool read = TryEssential(resource, [&] {
+        const GameUtils::Bytes plain = ReadEnciphered(resource);
+        bytes->assign(plain.begin(), plain.end());
+    });
+    if (read && ++m_loadCount == BUNDLE_COUNT) StartRoutine(BuildBundles());
+}
+
+Routine GameAssetManager::BuildBundles() {
+    // One a frame, so that the loading screen keeps moving.
+    co_await NextFrame();
+    if (!Build(m_bundleSceneMain, m_seceneMain, SCENE_MAIN_BUNDLE)) co_return;
+    co_await NextFrame();
+    if (!Build(m_bundleSceneLevel, m_sceneLevel, SCENE_LEVEL_BUNDLE)) co_return;
+    co_await NextFrame();
+    if (Build(m_bundleLevel, m_levels, LEVELS_BUNDLE)) completeEvent.Raise();
+}
+
 void GameAssetManager::OpenSceneLevel() {
-    StartRoutine(OpenScene("Level"));
+    StartRoutine(OpenScene(&m_bundleSceneLevel));
 }
 
 void GameAssetManager::OpenSceneMain() {
-    StartRoutine(OpenScene("Home"));
+    StartRoutine(OpenScene(&m_bundleSceneMain));
 }
 
-Routine GameAssetManager::OpenScene(std::string name) {
+Routine GameAssetManager::OpenScene(const Bundle* bundle) {
     Tweens::KillAll();
     co_await NextFrame();
-    Scenes::Load(name);
+    if (!bundle->SceneNames().empty()) Scenes::Load(bundle->SceneNames().front());
 }
 
 std::string GameAssetManager::GetModeLevel() const {
@@ -35,7 +100,17 @@ std::string GameAssetManager::GetModeLevel() const {
 }
 
 Prefab GameAssetManager::GetLevel(std::string_view levelName) const {
-    return Library::Find(GetModeLevel().append(levelName));
+    const std::string name = GetModeLevel().append(levelName);
+    return m_bundleLevel.Holds(name) ? Library::Find(name) : Prefab();
+}
+
+void GameAssetManager::GetAvatar(int skin, Image& image, PlayerType playerType, bool nativeSize) {
+    const auto [cached, isNew] = m_avatars.try_emplace(GetPrefix(playerType, skin));
+    auto& [key, avatar] = *cached;
+    if (isNew) avatar = LoadAvatar(key);
+    if (!avatar) return;
+    image.SetSprite(avatar);
+    if (nativeSize) image.FitContent();
 }
 
 }  // namespace grove

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/enums.h"
+#include "engine/assets/bundle.h"
+#include "engine/assets/sprite.h"
 #include "engine/scene/component.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -15,10 +18,10 @@ class GameAssetManager final : public Component {
 public:
     /// The first one created.
     static inline Ref<GameAssetManager> api;
-    /// The three bundles are built. When one cannot be, it never comes and there is a `FatalError`.
+    /// The three bundles are built. When one cannot be, this never comes and there is a `FatalError`.
     static inline Event<> completeEvent;
 
-    /// "Cow_12".
+    /// An avatar's key: "Cow_12".
     static std::string GetPrefix(PlayerType hero, int skin);
 
     /// Each kills every tween at once, and changes the scene a frame later.
@@ -30,6 +33,9 @@ public:
     /// The layout of that level in the chosen mode. Empty when there is none.
     Prefab GetLevel(std::string_view levelName) const;
 
+    /// Puts the hero's picture in that skin on the image, which stays as it is when there is no such picture.
+    void GetAvatar(int skin, Image& image, PlayerType playerType, bool nativeSize);
+
     ModePlay GetModePlay() const { return m_modePlay; }
     void SetModePlay(ModePlay mode) { m_modePlay = mode; }
 
@@ -38,7 +44,22 @@ public:
 
 private:
     void OnCreate() override;
-    Routine OpenScene(std::string name);
+    void OnStart() override;
+
+    Routine ReadBundle(int framesToWait, const char* resource, std::string* bytes);
+    Routine BuildBundles();
+    Routine OpenScene(const Bundle* bundle);
+
+    // Deciphered, and held only until the bundles are built.
+    std::string m_seceneMain;
+    std::string m_sceneLevel;
+    std::string m_levels;
+    int m_loadCount = 0;
+
+    Bundle m_bundleSceneMain;
+    Bundle m_bundleSceneLevel;
+    Bundle m_bundleLevel;
+    std::map<std::string, SpriteRef> m_avatars;
 };
 
 }  // namespace grove

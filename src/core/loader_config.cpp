@@ -1,5 +1,7 @@
 #include "core/loader_config.h"
 
+#include "engine/ui/image.h"
+
 #include <algorithm>
 
 namespace grove {
@@ -40,6 +42,15 @@ const AdventureConfig* LoaderConfig::GetAdventureData(std::string_view level) co
 const BackGroundSkinsData* LoaderConfig::GetBackGroundSkin(ColorBackGroundType colorType) const {
     const auto found = std::ranges::find(m_backGroundSkins, colorType, &BackGroundSkinsData::ColorType);
     return found == m_backGroundSkins.end() ? nullptr : &*found;
+}
+
+void LoaderConfig::GetBGAndShadowInStore(Image& backGround, Image& box, Image& shadow,
+                                         ColorBackGroundType colorType) const {
+    const BackGroundSkinsData* pictures = GetBackGroundSkin(colorType);
+    if (!pictures) return;
+    backGround.SetSprite(pictures->BackGround);
+    box.SetSprite(pictures->Box);
+    shadow.SetSprite(pictures->Shadow);
 }
 
 }  // namespace grove
