@@ -1,8 +1,11 @@
 #include "core/launch.h"
 
-#include "engine/base/log.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/bundle.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
+
+#include <fmt/format.h>
 
 namespace grove {
 namespace {
@@ -12,16 +15,23 @@ std::optional<std::string> g_fatalError;
 }  // namespace
 
 void Launch() {
-    Physics::LoadSettings();
-    Scenes::Load(LOADING_SCENE);
+    const bool loaded = TryEssential(Physics::SETTINGS_RESOURCE, Physics::LoadSettings) &&
+                        TryEssential(Bundle::SHARED, [] { Bundle::FromResource(Bundle::SHARED); });
+    if (loaded) Scenes::Load(LOADING_SCENE);
 }
 
 const std::optional<std::string>& FatalError() {
     return g_fatalError;
 }
 
-void ReportFatalError(std::string_view file, std::string_view reason) {
-    if (!g_fatalError) g_fatalError = fmt::format("{}: {}", file, reason);
+bool TryEssential(std::string_view resource, const std::function<void()>& load) {
+    try {
+        load();
+        return true;
+    } catch (const std::exception& error) {
+        if (!g_fatalError) g_fatalError = fmt::format("{}: {}", Assets::Path(resource), error.what());
+        return false;
+    }
 }
 
 }  // namespace grove

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,8 @@ void Launch();
 /// Why the game cannot go on, beginning with the file at fault. The program around the game looks at it after every
 /// frame, shows it, and exits with a failure.
 const std::optional<std::string>& FatalError();
-/// Only the first report is kept.
-void ReportFatalError(std::string_view file, std::string_view reason);
+/// Runs `load`, which uses a resource that the game cannot do without. When it throws, that becomes the fatal error
+/// and the answer is false.
+bool TryEssential(std::string_view resource, const std::function<void()>& load);
 
 }  // namespace grove

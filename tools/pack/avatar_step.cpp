@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/assets/assets.h"
+#include "pack/encipher.h"
 #include "pack/rig_pictures.h"
 #include "pack/step.h"
 
@@ -47,7 +48,7 @@ void PackAvatars(Job& job) {
                 std::call_once(loaded, [&] { pictures.emplace(*rig); });
                 return pictures->Portrait(skin, SIDE);
             });
-            job.Write(fmt::format("avatars/{}{}.png", hero.prefix, skin.name), png);
+            job.Write(fmt::format("avatars/{}{}.png", hero.prefix, skin.name), Encipher(png));
         });
     }
 }

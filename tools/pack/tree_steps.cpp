@@ -4,6 +4,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/assets/content_check.h"
 #include "engine/scene/library.h"
+#include "pack/encipher.h"
 #include "pack/level_map.h"
 #include "pack/step.h"
 
@@ -80,7 +81,10 @@ void WriteBundles(Job& job, Trees& trees) {
         bundles[tree.bundle].push_back(stored);
         if (!job.Settings().overlay.empty()) bundles[Bundle::EVERYTHING].push_back(stored);
     }
-    for (const auto& [name, stored] : bundles) job.Write(name, Bundle::Encode(stored));
+    for (const auto& [name, stored] : bundles) {
+        const std::string bytes = Bundle::Encode(stored);
+        job.Write(name, name.starts_with("bundles/") ? Encipher(bytes) : bytes);
+    }
 }
 
 /// Under an overlay only its own trees are verified: the run without it has seen to the others.

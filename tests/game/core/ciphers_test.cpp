@@ -73,8 +73,9 @@ TEST(TextCipher, RoundTripsWithEveryKeySizeAndAFreshSalt) {
 
 TEST(TextCipher, ReportsBadInput) {
     const std::string blocks(128, 'A');
-    const std::string badTexts[] = {"", "AAAA", blocks + "A", blocks + "AAAA", blocks + "====", "!" + blocks.substr(1),
-                                    blocks /* Well formed, but its padding comes out wrong. */};
+    const std::string badTexts[] = {
+        "",    "AAAA", blocks + "A", blocks + "AAAA", blocks + "====", "!" + blocks.substr(1),
+        blocks /* Well formed, but its padding comes out wrong. */};
     for (const std::string& text : badTexts) EXPECT_EQ(Decipher(text, "moo"), std::nullopt) << text;
     EXPECT_EQ(Decipher(GameUtils::EncryptString("hay", "moo", 256), "moo", -8), std::nullopt);
 }

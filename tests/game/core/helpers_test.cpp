@@ -16,8 +16,8 @@ namespace grove {
 namespace {
 
 TEST(Helpers, CoinsAreGroupedInThePlayersLanguage) {
-    const std::pair<int, const char*> amounts[] = {
-        {0, "0"}, {999, "999"}, {1000, "1,000"}, {-100, "-100"}, {-123456, "-123,456"}, {1234567, "1,234,567"}};
+    const std::pair<int, const char*> amounts[] = {{0, "0"},       {999, "999"},          {1000, "1,000"},
+                                                   {-100, "-100"}, {-123456, "-123,456"}, {1234567, "1,234,567"}};
     for (const auto& [coins, text] : amounts) EXPECT_EQ(GameUtils::CoinToString(coins), text);
 
     platform::Get().locale.language = platform::Language::Vietnamese;
@@ -62,7 +62,8 @@ TEST_F(ComponentHelpers, ASingletonFoundBeforeItsCreationStepStaysAndASecondGoes
         void OnCreate() override { LoaderConfig::Instance(); }
     };
     const auto config = [](int stars) {
-        return fmt::format(R"({{"LoaderConfig": {{"adventureData": {{"adventureConfig": [{{"level": "0", "star": {}}}]}}}}}})", stars);
+        return fmt::format(
+            R"({{"LoaderConfig": {{"adventureData": {{"adventureConfig": [{{"level": "0", "star": {}}}]}}}}}})", stars);
     };
     Node& holder = Build(R"({"active": false, "children": [)" + config(3) + "]}");
     holder.Add<EarlyReader>();

@@ -20,9 +20,8 @@ protected:
         Hub::updateCoinEvent.Add(m_listener, [this](int total) { Hear("coins {}", total); });
         Hub::bonusCoinEvent.Add(m_listener, [this](int coins) { Hear("bonus {}", coins); });
         Hub::resetUiEvent.Add(m_listener, [this] { Hear("reset"); });
-        Hub::changeSkinEvent.Add(m_listener, [this](PlayerType hero) {
-            Hear("{} wears {}", NameOf(hero), MainModel::CurrentSkin(hero));
-        });
+        Hub::changeSkinEvent.Add(
+            m_listener, [this](PlayerType hero) { Hear("{} wears {}", NameOf(hero), MainModel::CurrentSkin(hero)); });
         Hub::updateStoreSkinEvent.Add(m_listener, [this](int skin, PlayerType) { Hear("store {}", skin); });
         platform::Get().journal->written.Add(m_listener, [this](auto service, auto event, auto) {
             if (service == platform::JournalCloudAnalytics::SERVICE) Hear("{}", event);

@@ -81,8 +81,9 @@ TEST_F(MainModelTest, RescueOffersFollowTheLevelJustFinished) {
 
     MainModel::SaveMapLevel(9);
     const RescueComboSkinInfo combo = MainModel::GetUnlockRescueComboSkin();
-    EXPECT_EQ(std::tie(combo.skin, combo.levelUnlock, combo.skinCow, combo.skinPig, combo.skinChick, combo.playerSingle),
-              std::tuple(1, 9, 11, 12, 13, Pig));
+    EXPECT_EQ(
+        std::tie(combo.skin, combo.levelUnlock, combo.skinCow, combo.skinPig, combo.skinChick, combo.playerSingle),
+        std::tuple(1, 9, 11, 12, 13, Pig));
     EXPECT_EQ(MainModel::GetRescueComboSkin(12, Pig), 9);
     EXPECT_EQ(MainModel::GetRescueComboSkin(31, Cow), 29);
     EXPECT_EQ(MainModel::GetRescueComboSkin(21, Cow), -1) << "the hero's last combo decides";

@@ -99,9 +99,12 @@ TEST_F(SavedProgress, EveryKeyIsLoadedAndWrittenBackUnchanged) {
 
 TEST_F(SavedProgress, TextThatDoesNotParseCostsOnlyItsOwnKey) {
     const std::pair<const char*, const char*> damaged[] = {
-        {"unlock-skins-cow", "1,two"},           {"progress-card-skins-pig", "7_1,9"},
-        {"noti-collection-card-skin", "0:1;2"},  {"watch-ads-skins", "{"},
-        {"mode-play-game", R"({"level_adventures":7})"}, {"offline-gift-countdown-time", "nan"},
+        {"unlock-skins-cow", "1,two"},
+        {"progress-card-skins-pig", "7_1,9"},
+        {"noti-collection-card-skin", "0:1;2"},
+        {"watch-ads-skins", "{"},
+        {"mode-play-game", R"({"level_adventures":7})"},
+        {"offline-gift-countdown-time", "nan"},
         {"spin-quantity", "many"},
     };
     for (const auto& [key, text] : damaged) Prefs().SetString(key, text);
@@ -127,7 +130,8 @@ TEST_F(SavedProgress, AListEndsAtItsFirstGapAndTheFirstOfEqualKeysWins) {
         EXPECT_EQ(PlayerPrefsExtension::GetListExtension("list", ',', "9"), expected) << text;
     }
     Prefs().SetString("map", "5_10,5_20");
-    EXPECT_EQ(PlayerPrefsExtension::GetDictionaryExtension("map", ',', '_', ""), (PlayerPrefsExtension::Pairs{{5, 10}}));
+    EXPECT_EQ(PlayerPrefsExtension::GetDictionaryExtension("map", ',', '_', ""),
+              (PlayerPrefsExtension::Pairs{{5, 10}}));
 }
 
 TEST_F(SavedProgress, AStoredTimeSurvivesAChangeOfLanguage) {
