@@ -124,18 +124,18 @@ Glyph BakeGlyph(TTF_Font* typeface, char32_t code, SDL_Rect& place, Font& font) 
     return glyph;
 }
 
-/// The typeface keeps its kerning where only the text shaper reads it, so each pair is measured with and without.
+/// The typeface keeps its kerning where only the text shaper reads it, so each pair is measured against its two
+/// letters. The bars around them keep overhangs out of the widths.
 void MeasureKerning(TTF_Font* typeface, Font& font) {
-    for (const int kerned : {1, 0}) {
-        TTF_SetFontKerning(typeface, kerned);
-        font.kerning.resize(Font::KERNED_COUNT * Font::KERNED_COUNT);
-        for (char32_t pair = 0; pair < font.kerning.size(); ++pair) {
-            const char text[] = {'|', static_cast<char>(Font::FIRST_KERNED + pair / Font::KERNED_COUNT),
-                                 static_cast<char>(Font::FIRST_KERNED + pair % Font::KERNED_COUNT), '|', 0};
-            int width = 0;
-            TTF_SizeUTF8(typeface, text, &width, nullptr);
-            font.kerning[pair] += Ems(kerned ? width : -width);
-        }
+    const auto width = [typeface](const std::string& text) {
+        int pixels = 0;
+        TTF_SizeUTF8(typeface, ('|' + text + '|').c_str(), &pixels, nullptr);
+        return pixels;
+    };
+    for (char32_t pair = 0; pair < Font::KERNED_COUNT * Font::KERNED_COUNT; ++pair) {
+        const auto left = static_cast<char>(Font::FIRST_KERNED + pair / Font::KERNED_COUNT);
+        const auto right = static_cast<char>(Font::FIRST_KERNED + pair % Font::KERNED_COUNT);
+        font.kerning.push_back(Ems(width({left, right}) - width({left}) - width({right}) + width("")));
     }
 }
 
@@ -166,7 +166,7 @@ Font BakeFont(const std::string& file) {
 void PackFont(Job& job) {
     const char* chosen = std::getenv(TYPEFACE_VARIABLE);
     const std::string file = chosen ? chosen : TYPEFACE;
-    const std::string key = Digest({"font 1", ReadFile(file)});
+    const std::string key = Digest({"font 2", ReadFile(file)});
     job.Produce(Font::RESOURCE, key, [&] { return job.Cached(key, [&] { return BakeFont(file).Encode(); }); });
 }
 

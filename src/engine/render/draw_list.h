@@ -25,6 +25,7 @@ struct BatchKey {
 
 struct ScreenVertex {
     Vec2 position;                      ///< Pixels from the lower left.
+    float depth;                        ///< Set by the list. The smaller is nearer.
     Vec2 uv;                            ///< On the page.
     std::array<std::uint8_t, 4> color;  ///< Premultiplied; light to be added has alpha 0.
     std::array<float, 4> effect;        ///< Filled: colour and amount. Glyph: edge level and slope.
@@ -33,17 +34,26 @@ struct ScreenVertex {
 struct Batch {
     BatchKey key;
     std::vector<ScreenVertex> vertices;  ///< Three to a triangle.
+    bool minified = false;               ///< Some of its art is shown so small that it needs mipmaps, which are slower.
 };
 
 /// A frame's triangles, grouped into few batches. A shape joins the earliest batch of its kind that it can
 /// without slipping under something it overlaps, so a row of labelled buttons costs two batches, not two each.
+///
+/// Plain opaque shapes go to one batch of their own, to be drawn first into a depth buffer: what they hide is then
+/// never shaded.
 class DrawList {
 public:
     /// Empties the list and keeps its memory.
     void Begin(Vec2 screenSize, Color background);
     /// Adds a convex polygon over everything added before.
-    void Add(BatchKey key, std::span<const ScreenVertex> polygon);
+    void Add(BatchKey key, std::span<const ScreenVertex> polygon, bool minified = false);
+    void End();
 
+    /// Nearest first, once the list has ended.
+    const Batch& Opaque() const { return m_opaque; }
+    int DrawCalls() const { return static_cast<int>(m_used) + !m_opaque.vertices.empty(); }
+    /// The rest, in the order to draw them.
     std::span<const Batch> Batches() const { return {m_batches.data(), m_used}; }
     Vec2 ScreenSize() const { return m_screenSize; }
     Color Background() const { return m_background; }
@@ -56,6 +66,8 @@ private:
 
     Vec2 m_screenSize{1, 1};
     Color m_background;
+    Batch m_opaque;
+    float m_depth = 1;  ///< Of what is added next.
     std::vector<Batch> m_batches;
     std::size_t m_used = 0;
     std::array<std::uint16_t, COLUMNS * ROWS> m_topBatch{};  ///< The last batch that touches each screen cell.

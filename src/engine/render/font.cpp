@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/assets/assets.h"
+#include "engine/base/bytes.h"
 
 namespace grove {
 namespace {
@@ -14,17 +15,6 @@ struct Header {
     std::uint16_t height;
 };
 
-template <class T>
-void Take(std::string_view& bytes, T* items, std::size_t count) {
-    if (count == 0 || bytes.size() < count * sizeof(T)) throw std::runtime_error("the font is missing or damaged");
-    bytes.remove_prefix(bytes.copy(reinterpret_cast<char*>(items), count * sizeof(T)));
-}
-
-template <class T>
-void Append(std::string& bytes, const T* items, std::size_t count) {
-    bytes.append(reinterpret_cast<const char*>(items), count * sizeof(T));
-}
-
 }  // namespace
 
 const Font& Font::Get() {
@@ -33,15 +23,16 @@ const Font& Font::Get() {
 }
 
 Font Font::Decode(std::string_view bytes) {
+    if (bytes.empty()) throw std::runtime_error("the font is missing: are the assets open?");
     Header header{};
-    Take(bytes, &header, 1);
+    TakeBytes(bytes, &header, 1);
     Font font{.capHeight = header.capHeight, .width = header.width, .height = header.height};
     font.glyphs.resize(std::min(header.glyphCount, 0xFFFFu));
     font.kerning.resize(KERNED_COUNT * KERNED_COUNT);
     font.field.resize(std::size_t{header.width} * header.height);
-    Take(bytes, font.glyphs.data(), font.glyphs.size());
-    Take(bytes, font.kerning.data(), font.kerning.size());
-    Take(bytes, font.field.data(), font.field.size());
+    TakeBytes(bytes, font.glyphs.data(), font.glyphs.size());
+    TakeBytes(bytes, font.kerning.data(), font.kerning.size());
+    TakeBytes(bytes, font.field.data(), font.field.size());
     return font;
 }
 
@@ -49,10 +40,10 @@ std::string Font::Encode() const {
     const Header header{capHeight, static_cast<std::uint32_t>(glyphs.size()), static_cast<std::uint16_t>(width),
                         static_cast<std::uint16_t>(height)};
     std::string bytes;
-    Append(bytes, &header, 1);
-    Append(bytes, glyphs.data(), glyphs.size());
-    Append(bytes, kerning.data(), kerning.size());
-    Append(bytes, field.data(), field.size());
+    AppendBytes(bytes, &header, 1);
+    AppendBytes(bytes, glyphs.data(), glyphs.size());
+    AppendBytes(bytes, kerning.data(), kerning.size());
+    AppendBytes(bytes, field.data(), field.size());
     return bytes;
 }
 

@@ -5,7 +5,7 @@
 namespace grove {
 namespace {
 
-constexpr int CAP_SIDES = 12;
+constexpr int CAP_CORNERS = 7;
 
 }  // namespace
 
@@ -42,7 +42,7 @@ void Line::Draw(Painter& painter) {
         painter.SetTransform(space * Transform{along, along.Perpendicular(), m_points[leg]});
         const Rect band{{0, -m_width / 2}, {step.Length(), m_width / 2}};
         if (!m_sprite) {
-            painter.DrawRect(band, m_color);
+            if (painter.Sees(band.Grown(m_width))) DrawPlainLeg(painter, band.max.x);
         } else if (m_tiled) {
             const float unitsPerPixel = m_width / m_sprite->size.y;
             painter.DrawTiled(*m_sprite, band, m_color, unitsPerPixel,
@@ -52,18 +52,22 @@ void Line::Draw(Painter& painter) {
         }
         travelled += band.max.x;
     }
-
-    if (m_sprite) return;
-    painter.SetTransform(space);
-    for (const Vec2 point : m_points) DrawCap(painter, point);
 }
 
-void Line::DrawCap(Painter& painter, Vec2 centre) const {
-    const auto rim = [&](int side) {
-        return Vertex{centre + Vec2{m_width / 2, 0}.Rotated(360.f * static_cast<float>(side) / CAP_SIDES), {}, m_color};
+/// A capsule along the x axis, whose rim fades over one pixel.
+void Line::DrawPlainLeg(Painter& painter, float length) const {
+    const float blur = std::min(0.5f / painter.PixelsPerUnit(), m_width / 2);
+    const auto rim = [&](int corner, float radius, Color color) {
+        const bool farEnd = corner / CAP_CORNERS % 2 == 0;
+        const float angle =
+            180 * static_cast<float>(corner % CAP_CORNERS) / (CAP_CORNERS - 1) + (farEnd ? -90.f : 90.f);
+        return Vertex{Vec2{farEnd ? length : 0, 0} + Vec2{radius, 0}.Rotated(angle), {}, color};
     };
-    for (int side = 0; side < CAP_SIDES; side += 2) {
-        painter.DrawPolygon({}, std::array{Vertex{centre, {}, m_color}, rim(side), rim(side + 1), rim(side + 2)});
+    const auto inner = [&](int corner) { return rim(corner, m_width / 2 - blur, m_color); };
+    const auto outer = [&](int corner) { return rim(corner, m_width / 2 + blur, m_color.WithAlpha(0)); };
+    for (int corner = 0; corner < 2 * CAP_CORNERS; ++corner) {
+        painter.DrawPolygon({}, std::array{Vertex{{}, {}, m_color}, inner(corner), inner(corner + 1)});
+        painter.DrawPolygon({}, std::array{inner(corner), outer(corner), outer(corner + 1), inner(corner + 1)});
     }
 }
 

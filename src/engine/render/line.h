@@ -24,7 +24,7 @@ public:
 
 private:
     void Draw(Painter& painter) override;
-    void DrawCap(Painter& painter, Vec2 centre) const;
+    void DrawPlainLeg(Painter& painter, float length) const;
 
     std::vector<Vec2> m_points;
     float m_width = 0.1f;

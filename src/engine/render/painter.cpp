@@ -1,12 +1,16 @@
 #include "engine/render/painter.h"
 
 #include "engine/render/font.h"
+#include "engine/render/patches.h"
 
 namespace grove {
 namespace {
 
 constexpr Rect WHOLE{{0, 0}, {1, 1}};
 constexpr int MAX_REPEATS = 1024;  ///< Along one axis; art so dense would be a blur anyway.
+
+constexpr float SHARPEST_MINIFICATION = 2;   ///< Texels to a pixel that bilinear filtering covers without mipmaps.
+constexpr float SMALLEST_PATCHED = 48 * 48;  ///< Pixels on screen.
 
 /// A stretch along one axis and the fractions of the sprite shown at its ends.
 struct Band {
@@ -57,6 +61,28 @@ void DrawCell(Painter& painter, const Sprite& sprite, const Band& column, const 
                        {{column.artFrom, row.artFrom}, {column.artTo, row.artTo}});
 }
 
+/// Inside out when the two do not meet.
+Rect Overlap(const Rect& a, const Rect& b) {
+    return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
+            {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
+}
+
+std::array<Vertex, 4> Corners(const Rect& rect, const Rect& part, Color bottom, Color top) {
+    return {{{rect.min, part.min, bottom},
+             {{rect.max.x, rect.min.y}, {part.max.x, part.min.y}, bottom},
+             {rect.max, part.max, top},
+             {{rect.min.x, rect.max.y}, {part.min.x, part.max.y}, top}}};
+}
+
+bool IsMinified(std::span<const Vertex> corners, Vec2 texels) {
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        const float pixels = Distance(corners[i].position, corners[i - 1].position);
+        // The slack lets slivers through, such as a slice border squeezed to nothing.
+        if (((corners[i].uv - corners[i - 1].uv) * texels).Length() > (pixels + 1) * SHARPEST_MINIFICATION) return true;
+    }
+    return false;
+}
+
 std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
 }
@@ -81,10 +107,7 @@ void Painter::Warp(const Transform& worldToWorld) {
 }
 
 void Painter::Clip(const Rect& rect) {
-    const Rect box = m_state.toScreen.Bounds(rect);
-    Rect& clip = m_state.clip;
-    clip.min = {std::max(clip.min.x, box.min.x), std::max(clip.min.y, box.min.y)};
-    clip.max = {std::min(clip.max.x, box.max.x), std::min(clip.max.y, box.max.y)};
+    m_state.clip = Overlap(m_state.clip, m_state.toScreen.Bounds(rect));
 }
 
 void Painter::SetMask(const Transform& maskToWorld, const Rect& rect, bool inside) {
@@ -104,7 +127,40 @@ void Painter::DrawRect(const Rect& rect, Color color) {
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color, const Rect& part) {
-    AddQuad(FinishFor(&sprite), rect, part, color);
+    if (color.a <= 0 || !Sees(rect)) return;
+    // Patches meet in T-junctions, which are free of cracks only while they are upright.
+    const Transform& toScreen = m_state.toScreen;
+    const bool upright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
+    const bool large = std::abs(toScreen.Determinant() * rect.Size().x * rect.Size().y) >= SMALLEST_PATCHED;
+    const bool forward = part.min.x < part.max.x && part.min.y < part.max.y;
+    const auto patches = upright && large && forward ? Patches::Of(sprite) : std::span<const Patch>();
+    if (patches.empty()) {
+        AddQuad(FinishFor(&sprite), rect, part, color);
+    } else {
+        AddPatches(FinishFor(&sprite), patches, rect, part, color);
+    }
+}
+
+void Painter::AddPatches(const Finish& finish, std::span<const Patch> patches, const Rect& rect, const Rect& part,
+                         Color color) {
+    const bool opaque = color.a * m_state.tint.a >= 1 && !m_state.additive && finish.key.shading == Shading::Art;
+    const auto place = [&](Vec2 art) {
+        return Vec2{std::lerp(rect.min.x, rect.max.x, (art.x - part.min.x) / part.Size().x),
+                    std::lerp(rect.min.y, rect.max.y, (art.y - part.min.y) / part.Size().y)};
+    };
+    for (const Patch& patch : patches) {
+        const Rect shown = Overlap(patch.part, part);
+        if (shown.Size().x <= 0 || shown.Size().y <= 0) continue;
+        const Rect area{place(shown.min), place(shown.max)};
+        if (!patch.IsPlain() || !opaque) {
+            AddQuad(finish, area, shown, color);
+        } else if (Sees(area)) {
+            const auto at = [&](float y) {
+                return Lerp(patch.bottom, patch.top, (y - patch.part.min.y) / patch.part.Size().y) * color;
+            };
+            Add({}, ConvexPolygon(Corners(area, shown, at(shown.min.y), at(shown.max.y))));
+        }
+    }
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, Color color, float unitsPerPixel) {
@@ -150,7 +206,7 @@ void Painter::DrawRepeating(SpriteRef sprite, std::span<const Vertex> corners) {
 
 void Painter::DrawGlyph(const Glyph& glyph, Vec2 pen, float size, float weight, Color color) {
     if (glyph.box.min == glyph.box.max) return;
-    const float pixelsPerEm = size * std::sqrt(std::abs(m_state.toScreen.Determinant()));
+    const float pixelsPerEm = size * PixelsPerUnit();
     const float levelsPerEm = 0.5f / Font::SPREAD;
     const float edge = 0.5f - weight * levelsPerEm;
     // The edge is one pixel soft, but must have faded out by level 0, where the glyph's box ends.
@@ -163,17 +219,16 @@ Painter::Finish Painter::FinishFor(const Sprite* sprite) const {
     if (!sprite) return {};
     const Color& fill = m_state.fill;
     const Shading shading = m_state.greyscale ? Shading::Grey : fill.a > 0 ? Shading::Filled : Shading::Art;
-    return {
-        {shading, sprite->page}, {sprite->UvAt(WHOLE.min), sprite->UvAt(WHOLE.max)}, {fill.r, fill.g, fill.b, fill.a}};
+    const Atlas::Page& page = Atlas::GetPage(sprite->page);
+    return {{shading, sprite->page},
+            {sprite->UvAt(WHOLE.min), sprite->UvAt(WHOLE.max)},
+            {fill.r, fill.g, fill.b, fill.a},
+            sprite->uv.Size() * Vec2{static_cast<float>(page.width), static_cast<float>(page.height)}};
 }
 
 void Painter::AddQuad(const Finish& finish, const Rect& rect, const Rect& part, Color color) {
     if (color.a <= 0 || !Sees(rect)) return;
-    const Vertex corners[] = {{rect.min, part.min, color},
-                              {{rect.max.x, rect.min.y}, {part.max.x, part.min.y}, color},
-                              {rect.max, part.max, color},
-                              {{rect.min.x, rect.max.y}, {part.min.x, part.max.y}, color}};
-    Add(finish, ConvexPolygon(corners));
+    Add(finish, ConvexPolygon(Corners(rect, part, color, color)));
 }
 
 void Painter::Add(const Finish& finish, ConvexPolygon polygon) {
@@ -209,10 +264,10 @@ void Painter::Emit(const Finish& finish, ConvexPolygon& polygon) {
     std::array<ScreenVertex, ConvexPolygon::CAPACITY> vertices;
     std::size_t count = 0;
     for (const Vertex& corner : polygon.Corners()) {
-        vertices[count++] = {corner.position, finish.uv.min + finish.uv.Size() * corner.uv,
+        vertices[count++] = {corner.position, 0, finish.uv.min + finish.uv.Size() * corner.uv,
                              Pack(corner.color, finish.key.shading), finish.effect};
     }
-    m_list.Add(finish.key, {vertices.data(), count});
+    m_list.Add(finish.key, {vertices.data(), count}, IsMinified(polygon.Corners(), finish.texels));
 }
 
 std::array<std::uint8_t, 4> Painter::Pack(Color color, Shading shading) const {

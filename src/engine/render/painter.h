@@ -10,6 +10,7 @@
 namespace grove {
 
 struct Glyph;
+struct Patch;
 
 /// What drawables draw with. Shapes are given in the space of the current transform, y up; later ones cover earlier.
 class Painter {
@@ -65,6 +66,8 @@ public:
 
     /// False when nothing within `rect` could show.
     bool Sees(const Rect& rect) const;
+    /// Screen pixels to one unit of the current space.
+    float PixelsPerUnit() const { return std::sqrt(std::abs(m_state.toScreen.Determinant())); }
     /// The box around all that can show, in the current space.
     Rect VisibleArea() const;
 
@@ -90,9 +93,12 @@ private:
         BatchKey key;
         Rect uv;  ///< On the page; `min` belongs to the art's lower left.
         std::array<float, 4> effect{};
+        Vec2 texels;  ///< The size of the art on its page.
     };
 
     Finish FinishFor(const Sprite* sprite) const;
+    void AddPatches(const Finish& finish, std::span<const Patch> patches, const Rect& rect, const Rect& part,
+                    Color color);
     void AddQuad(const Finish& finish, const Rect& rect, const Rect& part, Color color);
     void Add(const Finish& finish, ConvexPolygon polygon);
     void AddMasked(const Finish& finish, ConvexPolygon& polygon);

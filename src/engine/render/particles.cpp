@@ -115,11 +115,13 @@ void Particles::EmitOver(float seconds) {
     m_clock += seconds;
     if (m_clock < 0) return;
     if (std::exchange(m_owesBurst, false)) {
-        for (int i = 0; i < m_burst; ++i) Emit(0);
+        // Each takes its own slice of the fan: pure chance would leave clumps and holes.
+        for (int i = 0; i < m_burst; ++i)
+            Emit(0, (static_cast<float>(i) + m_chance.Value()) / static_cast<float>(m_burst));
     }
     for (m_owedParticles += m_rate * std::min(seconds, m_clock); m_owedParticles >= 1;) {
         m_owedParticles -= 1;
-        Emit(m_owedParticles / m_rate);
+        Emit(m_owedParticles / m_rate, m_chance.Value());
     }
     if (m_loop && m_clock >= m_duration) {
         m_clock = std::fmod(m_clock, m_duration);
@@ -129,10 +131,10 @@ void Particles::EmitOver(float seconds) {
     }
 }
 
-void Particles::Emit(float age) {
+void Particles::Emit(float age, float fan) {
     if (m_particles.size() >= MAX_PARTICLES || m_sprites.empty()) return;
     const Transform place = GetNode().World();
-    const Vec2 heading = Vec2{1, 0}.Rotated(m_direction + m_spread * Pick({-0.5f, 0.5f}));
+    const Vec2 heading = Vec2{1, 0}.Rotated(m_direction + m_spread * (fan - 0.5f));
     const Vec2 scatter{Pick({-0.5f, 0.5f}), Pick({-0.5f, 0.5f})};
     m_particles.push_back({.birthplace = place,
                            .start = m_area * scatter + heading * m_radius,

@@ -44,7 +44,8 @@ private:
 
     void Begin();
     void EmitOver(float seconds);
-    void Emit(float age);
+    /// `fan` is the place within the spread, from 0 to 1.
+    void Emit(float age, float fan);
     void DrawParticle(Painter& painter, const Particle& particle, const Transform& space) const;
     float Pick(Vec2 range) { return m_chance.Range(range.x, range.y); }
     int PickIndex(std::size_t count) { return m_chance.Range(0, static_cast<int>(count)); }

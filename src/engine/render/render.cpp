@@ -48,11 +48,12 @@ const DrawList& DrawWorld() {
     g_list.Begin(Screen::Size(), camera ? camera->Background() : Color::Hex(0x000000));
     Painter painter(g_list, Screen::DrawnView());
     for (const Entry& entry : g_entries) Guarded("drawing", [&] { entry.drawable->Paint(painter); });
+    g_list.End();
     return g_list;
 }
 
 int DrawCalls() {
-    return static_cast<int>(g_list.Batches().size());
+    return g_list.DrawCalls();
 }
 
 }  // namespace grove::Render

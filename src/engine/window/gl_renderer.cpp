@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/assets/bitmap.h"
 #include "engine/assets/sprite.h"
@@ -19,7 +20,8 @@ enum Attribute : GLuint { POSITION, UV, COLOR, EFFECT };
 
 constexpr const char* VERTEX_SHADER = R"(
     uniform vec2 pixelToClip;
-    attribute vec2 aPosition, aUv;
+    attribute vec3 aPosition;
+    attribute vec2 aUv;
     attribute vec4 aColor, aEffect;
     varying vec2 uv;
     varying vec4 color, effect;
@@ -27,7 +29,7 @@ constexpr const char* VERTEX_SHADER = R"(
         uv = aUv;
         color = aColor;
         effect = aEffect;
-        gl_Position = vec4(aPosition * pixelToClip - 1.0, 0.0, 1.0);
+        gl_Position = vec4(aPosition.xy * pixelToClip - 1.0, aPosition.z, 1.0);
     })";
 
 // The bias keeps to the sharper mipmap until it is shown at about half size, which bilinear filtering still covers.
@@ -76,11 +78,11 @@ GLuint LinkProgram(const char* fragmentBody) {
     return program;
 }
 
-GLuint Upload(GLenum format, int width, int height, const void* pixels, GLint minFilter) {
+GLuint Upload(GLenum format, int width, int height, const void* pixels) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -89,7 +91,7 @@ GLuint Upload(GLenum format, int width, int height, const void* pixels, GLint mi
 }
 
 void PointAttributesAt(const ScreenVertex& first) {
-    glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
+    glVertexAttribPointer(POSITION, 3, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
     glVertexAttribPointer(UV, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.uv);
     glVertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
     glVertexAttribPointer(EFFECT, 4, GL_FLOAT, GL_FALSE, sizeof first, &first.effect);
@@ -103,21 +105,39 @@ void GlRenderer::Draw(const DrawList& list) {
     const Color background = list.Background();
     glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
     glClearColor(background.r, background.g, background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_DITHER);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     for (const GLuint attribute : {POSITION, UV, COLOR, EFFECT}) glEnableVertexAttribArray(attribute);
 
-    for (const Batch& batch : list.Batches()) {
-        const Program& program = ProgramFor(batch.key.shading);
-        glUseProgram(program.id);
-        glUniform2f(program.pixelToClip, 2 / size.x, 2 / size.y);
-        if (batch.key.page != BatchKey::NO_PAGE) glBindTexture(GL_TEXTURE_2D, TextureFor(batch.key.page));
-        if (batch.key.shading == Shading::Glyph) glBindTexture(GL_TEXTURE_2D, FontTexture());
-        PointAttributesAt(batch.vertices.front());
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
-    }
+    glDisable(GL_BLEND);
+    Draw(list.Opaque(), size);
+
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (const Batch& batch : list.Batches()) Draw(batch, size);
+}
+
+void GlRenderer::Draw(const Batch& batch, Vec2 screenSize) {
+    if (batch.vertices.empty()) return;
+    const Program& program = ProgramFor(batch.key.shading);
+    glUseProgram(program.id);
+    glUniform2f(program.pixelToClip, 2 / screenSize.x, 2 / screenSize.y);
+    if (batch.key.page != BatchKey::NO_PAGE) BindPage(batch.key.page, batch.minified);
+    if (batch.key.shading == Shading::Glyph) glBindTexture(GL_TEXTURE_2D, FontTexture());
+    PointAttributesAt(batch.vertices.front());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
+}
+
+void GlRenderer::BindPage(int page, bool minified) {
+    PageTexture& texture = TextureFor(page);
+    texture.lastFrame = m_frame;
+    glBindTexture(GL_TEXTURE_2D, texture.id);
+    if (minified && !std::exchange(texture.mipmapped, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minified ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
 const GlRenderer::Program& GlRenderer::ProgramFor(Shading shading) {
@@ -130,19 +150,14 @@ const GlRenderer::Program& GlRenderer::ProgramFor(Shading shading) {
     return program;
 }
 
-unsigned GlRenderer::TextureFor(int page) {
-    if (const auto known = std::ranges::find(m_pages, page, &PageTexture::page); known != m_pages.end()) {
-        known->lastFrame = m_frame;
-        return known->id;
-    }
+GlRenderer::PageTexture& GlRenderer::TextureFor(int page) {
+    const auto known = std::ranges::find(m_pages, page, &PageTexture::page);
+    if (known != m_pages.end()) return *known;
     const Atlas::Page& size = Atlas::GetPage(page);
     const std::size_t bytes = sizeof(std::uint32_t) * size.width * size.height;
     MakeRoom(bytes);
-    const GLuint id =
-        Upload(GL_RGBA, size.width, size.height, Atlas::LoadPixels(page).pixels.data(), GL_LINEAR_MIPMAP_NEAREST);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    m_pages.push_back({page, id, bytes, m_frame});
-    return id;
+    const GLuint id = Upload(GL_RGBA, size.width, size.height, Atlas::LoadPixels(page).pixels.data());
+    return m_pages.emplace_back(PageTexture{page, id, bytes, m_frame});
 }
 
 void GlRenderer::MakeRoom(std::size_t bytes) {
@@ -158,7 +173,7 @@ void GlRenderer::MakeRoom(std::size_t bytes) {
 unsigned GlRenderer::FontTexture() {
     if (!m_fontTexture) {
         const Font& font = Font::Get();
-        m_fontTexture = Upload(GL_ALPHA, font.width, font.height, font.field.data(), GL_LINEAR);
+        m_fontTexture = Upload(GL_ALPHA, font.width, font.height, font.field.data());
     }
     return m_fontTexture;
 }

@@ -24,10 +24,13 @@ private:
         unsigned id;
         std::size_t bytes;
         long lastFrame;
+        bool mipmapped = false;
     };
 
+    void Draw(const Batch& batch, Vec2 screenSize);
     const Program& ProgramFor(Shading shading);
-    unsigned TextureFor(int page);
+    void BindPage(int page, bool minified);
+    PageTexture& TextureFor(int page);
     unsigned FontTexture();
     void MakeRoom(std::size_t bytes);
 
