@@ -22,6 +22,7 @@ target_link_libraries(pack-tests PRIVATE pack-steps)
 
 grove_tests(game-tests tests/game)
 target_link_libraries(game-tests PRIVATE leaderboard-server playtest-commands leaderboard-server)
+add_dependencies(game-tests topple-grove)
 
 # Each script under tests/play is a test, at every rate of its "# hz:" line. One with a "# long" line is left out
 # under the sanitizers.

@@ -1,0 +1,142 @@
+#include "core/game_asset_manager.h"
+#include "core/main_controller.h"
+#include "core/main_model.h"
+#include "core/system_controller.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/bitmap.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "game/game_fixture.h"
+#include "platform/desktop_remote_values.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "support/temp_dir.h"
+
+#include <sys/wait.h>
+
+namespace grove {
+namespace {
+
+class StartUp : public GameTest {};
+
+float Progress() {
+    return Scenes::Find<Slider>()->Value();
+}
+
+TEST_F(StartUp, ServicesStartOnSuccessiveFramesAndTheScreenStaysSixSeconds) {
+    std::string started;
+    SystemController::initAppOpenEvent.Add(session, [&] { started += "app-open "; });
+    SystemController::initCloudServicesEvent.Add(session, [&] { started += "cloud "; });
+    SystemController::initSocialSdkEvent.Add(session, [&] { started += "social "; });
+    Play("launch");
+    for (int frame = 0; frame < 4; ++frame) {
+        session.Frame();
+        started += "| ";
+    }
+    EXPECT_EQ(started, "app-open | cloud | social | | ");
+    EXPECT_FALSE(platform::Get().device->screenSleep);
+    Play(R"(expect sounds has "intro")");
+
+    Play("wait 2.95");
+    EXPECT_NEAR(Progress(), 0.85f, 0.01f);
+    Play("wait 3");
+    EXPECT_EQ(session.Scene(), "loading");
+    Play("wait 0.2");
+    EXPECT_EQ(session.Scene(), "level");
+}
+
+TEST_F(StartUp, WaitsForSlowRemoteValues) {
+    platform::DesktopRemoteValues::Current().fetchSeconds = 10;
+    Play("launch\nwait 9.9");
+    ASSERT_EQ(session.Scene(), "loading");
+    EXPECT_LT(Progress(), 1);
+    Play("wait 0.4");
+    EXPECT_EQ(session.Scene(), "level");
+}
+
+TEST_F(StartUp, QuittingBeforeTheLoadLeavesTheProgressAlone) {
+    Play("pref user-coin 700\nlaunch");
+    ASSERT_FALSE(MainModel::configLoaded);
+    SceneTree::TellQuit();
+    Play("expect prefs.user-coin == 700");
+
+    session.Frame();
+    MainController::UpdateSpin(2);
+    SceneTree::TellQuit();
+    Play("expect prefs.user-coin == 700\nexpect prefs.spin-quantity == 3");
+}
+
+TEST_F(StartUp, OpeningASceneKillsEvenTheTweensOfWhatOutlivesIt) {
+    Play("launch\nwait 1");
+    const Tween tween = Tweens::MoveX(GameAssetManager::api->GetNode(), 5, 100);
+    GameAssetManager::api->OpenSceneMain();
+    EXPECT_FALSE(tween);
+    EXPECT_EQ(session.Scene(), "loading");
+    Play("wait 0.05");
+    EXPECT_EQ(session.Scene(), "home");
+    EXPECT_FALSE(GameAssetManager::api->GetLevel("that-is-not-there"));
+}
+
+TEST_F(StartUp, AnAvatarIsDecipheredOnceAndAMissingOneChangesNothing) {
+    Play("launch");
+    EXPECT_EQ(Assets::Read("avatars/Pig_12.png").value().find("PNG\r\n"), std::string::npos);
+    Image& first = Node::Create("first").Add<Image>();
+    Image& second = Node::Create("second").Add<Image>();
+    first.SetSize({10, 10});
+    second.SetSize({10, 10});
+
+    GameAssetManager::api->GetAvatar(12, first, PlayerType::Pig, true);
+    GameAssetManager::api->GetAvatar(12, second, PlayerType::Pig, false);
+    GameAssetManager::api->GetAvatar(999, second, PlayerType::Pig, true);
+
+    const SpriteRef avatar = first.GetSprite();
+    ASSERT_TRUE(avatar);
+    EXPECT_EQ(second.GetSprite(), avatar);
+    EXPECT_EQ(first.Size(), avatar->size);
+    EXPECT_EQ(second.Size(), (Vec2{10, 10}));
+    const Bitmap page = Atlas::LoadPixels(avatar->page);
+    EXPECT_EQ(page.At(page.width / 2, page.height / 2) >> 24, 255u);
+    EXPECT_EQ(page.At(0, 0), 0u);
+}
+
+/// The game's own program, on a copy of the content in which one resource is spoiled.
+TEST(BrokenContent, EndsTheGameWithAMessageThatNamesTheFile) {
+    namespace fs = std::filesystem;
+    using Spoil = std::optional<std::string> (*)(std::string);
+    const Spoil remove = [](std::string) -> std::optional<std::string> { return std::nullopt; };
+    const Spoil cutShort = [](std::string bytes) { return std::optional(bytes.substr(0, bytes.size() - 3)); };
+    const Spoil flipOneBit = [](std::string bytes) {
+        bytes[bytes.size() / 2] ^= 1;
+        return std::optional(bytes);
+    };
+    const std::pair<const char*, Spoil> cases[] = {
+        {"bundles/scene-main", remove},       {"bundles/scene-level", cutShort}, {"bundles/levels", flipOneBit},
+        {"catalogues/store.json", cutShort}, {"trees/shared", remove},
+    };
+    const TempDir dir;
+    fs::copy(TestAssets(), dir.File("assets"), fs::copy_options::recursive);
+    for (const auto& [resource, spoil] : cases) {
+        SCOPED_TRACE(resource);
+        const std::string file = dir.File("assets/") + resource;
+        const std::string intact = platform::ReadWholeFile(file).value();
+        fs::remove(file);
+        if (const auto spoiled = spoil(intact)) platform::ReplaceFile(file, *spoiled);
+        platform::ReplaceFile(dir.File("prefs.json"), R"({"user-coin": 700})");
+
+        const std::string command = fmt::format(
+            "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
+            "timeout 60 '{}' --assets {} --data-dir {} 2> {}",
+            platform::BesideProgram("topple-grove"), dir.File("assets"), dir.Path(), dir.File("log"));
+        const int status = std::system(command.c_str());
+        platform::ReplaceFile(file, intact);
+
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        const std::string log = platform::ReadWholeFile(dir.File("log")).value();
+        EXPECT_NE(log.find(file), std::string::npos) << log;
+        EXPECT_EQ(platform::Preferences(dir.File("prefs.json")).GetInt("user-coin"), 700);
+    }
+}
+
+}  // namespace
+}  // namespace grove
