@@ -20,6 +20,8 @@ public:
     static inline Ref<GameAssetManager> api;
     /// The three bundles are built. When one cannot be, this never comes and there is a `FatalError`.
     static inline Event<> completeEvent;
+    /// Progress from 0 to 1. Not raised: the bundles are built too quickly to have any worth showing.
+    static inline Event<float> updateEvent;
 
     /// An avatar's key: "Cow_12".
     static std::string GetPrefix(PlayerType hero, int skin);

@@ -1,12 +1,12 @@
 #include "platform/platform.h"
 
 #include "platform/desktop/curl_http.h"
+#include "platform/desktop/desktop_remote_values.h"
 #include "platform/desktop/house_ad_mediation.h"
 #include "platform/desktop/house_ads.h"
 #include "platform/desktop/house_clip.h"
 #include "platform/desktop/journal_services.h"
 #include "platform/desktop/local_leaderboard.h"
-#include "platform/desktop_remote_values.h"
 
 #include <algorithm>
 #include <vector>

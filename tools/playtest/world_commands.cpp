@@ -6,8 +6,8 @@
 #include "core/remote_config.h"
 #include "core/system_controller.h"
 #include "engine/engine.h"
+#include "platform/desktop/desktop_remote_values.h"
 #include "platform/desktop/house_ad_mediation.h"
-#include "platform/desktop_remote_values.h"
 #include "platform/platform.h"
 #include "playtest/session.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/system_controller.h"
 #include "engine/engine_fixture.h"
-#include "platform/desktop_remote_values.h"
+#include "platform/desktop/desktop_remote_values.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "support/temp_dir.h"

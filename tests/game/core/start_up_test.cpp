@@ -8,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "game/game_fixture.h"
-#include "platform/desktop_remote_values.h"
+#include "platform/desktop/desktop_remote_values.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "support/temp_dir.h"
@@ -111,7 +111,7 @@ TEST(BrokenContent, EndsTheGameWithAMessageThatNamesTheFile) {
         return std::optional(bytes);
     };
     const std::pair<const char*, Spoil> cases[] = {
-        {"bundles/scene-main", remove},       {"bundles/scene-level", cutShort}, {"bundles/levels", flipOneBit},
+        {"bundles/scene-main", remove},      {"bundles/scene-level", cutShort}, {"bundles/levels", flipOneBit},
         {"catalogues/store.json", cutShort}, {"trees/shared", remove},
     };
     const TempDir dir;

@@ -1,4 +1,4 @@
-#include "platform/desktop_remote_values.h"
+#include "platform/desktop/desktop_remote_values.h"
 
 #include "engine/base/log.h"
 #include "platform/files.h"
