@@ -70,6 +70,10 @@ protected:
         Finger(Phase::Down, from);
         for (int i = 1; i <= frames; ++i) Finger(Phase::Move, Lerp(from, to, static_cast<float>(i) / frames));
     }
+    Color ColorAt(const Screenshot& shot, Vec2 place) const {
+        const Vec2 pixel = Screen::FromWorld(m_canvas->ToWorld(place)) * Screen::Size();
+        return shot.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    }
     static Names Tappable() {
         Names names;
         for (const Ui::TapTarget& target : Ui::TapTargets()) names.push_back(target.handler);
@@ -311,15 +315,37 @@ TEST_F(UiTest, FillsClipsAndTheIrisShowWhereTheyShould) {
     const std::pair<Vec2, Color> samples[] = {{{-230, 50}, red}, {{-230, -50}, blue}, {{-370, 50}, blue},
                                               {{30, 30}, red},   {{80, 30}, blue},    {{250, 0}, red},
                                               {{350, 0}, blue},  {{400, 400}, green}, {{-950, -530}, green}};
-    for (const auto& [place, color] : samples) {
-        const Vec2 pixel = Screen::FromWorld(m_canvas->ToWorld(place)) * Screen::Size();
-        EXPECT_EQ(shot.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y)), color) << place.x << ", " << place.y;
-    }
+    for (const auto& [place, color] : samples) EXPECT_EQ(ColorAt(shot, place), color) << place.x << ", " << place.y;
+}
+
+TEST_F(UiTest, APressSquashesThePictureButNotTheAreaThatTakesTheTap) {
+    Show(R"j({"name": "button", "Image": {"color": "#FF0000", "size": 600}, "Button": {"onClick": "Note(tap)"}})j");
+    const Vec2 edge{290, 0};
+    EXPECT_EQ(ColorAt(Screenshot::Take(), edge).r, 1);
+    Finger(Phase::Down, edge);
+    RunSeconds(0.5);
+    EXPECT_EQ(ColorAt(Screenshot::Take(), edge).r, 0);
+    Finger(Phase::Up, edge);
+    RunSeconds(1);
+    EXPECT_EQ(TakeNotes(), Names{"tap"});
+    EXPECT_EQ(ColorAt(Screenshot::Take(), edge).r, 1);
+}
+
+TEST_F(UiTest, CanvasesGoByOrderWhereverTheyStand) {
+    Build(R"({"at": [2, 0], "scale": 0.01, "Canvas": {"inWorld": true, "size": 100, "order": 5},
+              "children": [{"name": "sign", "Image": {"color": "#00FF00", "anchor": "Fill"}, "Button": {}}]})");
+    Show(R"({"at": [500, 500], "scale": 2, "Canvas": {"order": 1001}, "children": [
+              {"name": "nested", "Image": {"color": "#FF0000", "size": 100}, "Button": {}}]},
+            {"name": "covered", "Image": {"color": "#0000FF", "size": 90}, "Button": {}})");
+    EXPECT_EQ(Tappable(), (Names{"sign", "nested"}));
+    const Screenshot shot = Screenshot::Take();
+    EXPECT_EQ(ColorAt(shot, {0, 0}), (Color{1, 0, 0}));
+    EXPECT_EQ(ColorAt(shot, m_canvas->ToLocal({2.4f, 0})), (Color{0, 1, 0}));
 }
 
 TEST_F(UiTest, ThePopupOfTheGalleryCoversWhatLiesBehindAndDrawsInFewCalls) {
     Instantiate(Library::Get("test/ui-gallery"));
-    RunFrames(2);
+    RunSeconds(0.25);
     const Names tappable = Tappable();
     EXPECT_EQ(std::ranges::count(tappable, "behind"), 0);
     EXPECT_EQ(std::ranges::count(tappable, "close"), 1);

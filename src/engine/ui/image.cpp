@@ -109,7 +109,13 @@ void Image::DrawSlicedBar(Painter& painter, const Rect& part) const {
     float scale = m_artScale;
     if (borders.x > 0) scale = std::min(scale, Size().x / borders.x);
     if (borders.y > 0) scale = std::min(scale, Size().y / borders.y);
-    painter.DrawSliced(*m_sprite, PartOf(LocalBounds(), part), m_color, scale);
+
+    // A bar too short for both its ends is cut off, not squeezed.
+    const bool upright = m_fillWay == FillWay::Up || m_fillWay == FillWay::Down;
+    const float shortest = scale * (upright ? borders.y / Size().y : borders.x / Size().x);
+    if (m_fill < shortest) painter.Clip(PartOf(LocalBounds(), part));
+    const Rect drawn = PartOf(LocalBounds(), FilledPart(m_fillWay, std::max(m_fill, shortest)));
+    painter.DrawSliced(*m_sprite, drawn, m_color, scale);
 }
 
 void Image::DrawSector(Painter& painter) const {
