@@ -1,0 +1,119 @@
+#include "level/landscape/background_parallax.h"
+
+#include "engine/render/painter.h"
+
+namespace grove {
+namespace {
+
+// Units above the bottom of the view. Below the horizon the hills cover the sky, so none is drawn.
+constexpr float HORIZON = 4.2f;
+constexpr float MID_SKY = 7.4f;
+
+/// How far the country is raised in a view that is zoomed out, where the level's own ground would else hide it.
+float Lift() {
+    constexpr float SHARE_OF_EXTRA_HEIGHT = 0.3f;
+    return std::max(0.f, Screen::View().Size().y - 2 * Camera::DEFAULT_HALF_HEIGHT) * SHARE_OF_EXTRA_HEIGHT;
+}
+
+void DrawGradient(Painter& painter, const Rect& rect, Color bottom, Color top) {
+    const Vertex corners[] = {{rect.min, {}, bottom},
+                              {{rect.max.x, rect.min.y}, {}, bottom},
+                              {rect.max, {}, top},
+                              {{rect.min.x, rect.max.y}, {}, top}};
+    painter.DrawPolygon({}, corners);
+}
+
+}  // namespace
+
+GROVE_COMPONENT(BackgroundParallax);
+
+void BackgroundParallax::Describe(Fields& fields) {
+    Drawable::Describe(fields);
+    fields.Add("m_parallaxEffect", m_parallaxEffect);
+    fields.Add("m_camera", m_camera);
+    fields.Add("size", m_size);
+    fields.Add("pieces", m_pieces);
+    fields.Add("drift", m_drift);
+    fields.Add("isSky", m_isSky);
+    fields.Add("fillsBelow", m_fillsBelow);
+}
+
+void BackgroundParallax::Piece::Describe(Fields& fields) {
+    fields.Require("art", art);
+    fields.Add("at", at);
+    fields.Add("scale", scale);
+}
+
+void BackgroundParallax::OnBuild() {
+    RefuseIf(m_size.x <= 0 || m_size.y <= 0, "size must be positive");
+}
+
+void BackgroundParallax::Init(float maxSizeY) {
+    m_startPosX = Position().x;
+    m_length = m_size.x * GetNode().Scale().x;
+    m_width = GetCamera().HalfWidth();
+    if (maxSizeY > 0) UpdatePos(maxSizeY);
+}
+
+void BackgroundParallax::UpdatePos(float maxSizeY) {
+    GetNode().SetLocalPosition({GetNode().LocalPosition().x, (maxSizeY - GetSizeY()) * -0.25f});
+}
+
+void BackgroundParallax::Execute() {
+    const float cameraX = GetCamera().Position().x;
+    GetNode().SetPosition({m_startPosX + cameraX * m_parallaxEffect, Position().y});
+    const float passed = cameraX * (1 - m_parallaxEffect);
+    if (passed > m_startPosX + m_width) {
+        m_startPosX += m_length;
+    } else if (passed < m_startPosX - m_width) {
+        m_startPosX -= m_length;
+    }
+}
+
+float BackgroundParallax::GetSizeY() const {
+    return m_size.y * GetNode().Scale().y;
+}
+
+const Camera& BackgroundParallax::GetCamera() const {
+    return *(m_camera ? m_camera : Ref<Camera>(Camera::Main()));
+}
+
+void BackgroundParallax::Draw(Painter& painter) {
+    const LevelTheme* theme = LevelTheme::Current();
+    if (!theme) return;
+    if (m_isSky) return DrawSky(painter, *theme);
+    const auto drifted = static_cast<float>(std::fmod(Time::Now() * m_drift, m_size.x));
+    painter.SetTransform(painter.GetTransform() * Transform::From({drifted, m_size.y * -0.25f + Lift()}));
+    for (const Piece& piece : m_pieces) DrawPiece(painter, piece);
+}
+
+void BackgroundParallax::DrawSky(Painter& painter, const LevelTheme& theme) const {
+    painter.SetTransform({});
+    const Rect view = painter.VisibleArea();
+    const float foot = view.min.y + Lift();
+    const float middle = foot + MID_SKY;
+    DrawGradient(painter, {{view.min.x, foot + HORIZON}, {view.max.x, middle}}, theme.horizon, theme.sky);
+    if (middle < view.max.y) DrawGradient(painter, {{view.min.x, middle}, view.max}, theme.sky, theme.zenith);
+    for (const Piece& piece : m_pieces) {
+        painter.SetTransform(Transform::From(view.min + view.Size() * theme.sun + piece.at, 0, piece.scale));
+        painter.DrawSprite(piece.art.Get(), piece.art.Get().WorldBounds(), m_color);
+    }
+}
+
+void BackgroundParallax::DrawPiece(Painter& painter, const Piece& piece) const {
+    const Sprite& sprite = piece.art.Get();
+    const Rect view = painter.VisibleArea();
+    const Rect first = Transform::From(piece.at, 0, piece.scale).Bounds(sprite.WorldBounds());
+    const Rect part = piece.scale.x < 0 ? Rect{{1, 0}, {0, 1}} : Rect{{0, 0}, {1, 1}};
+    for (float repeat = std::ceil((view.min.x - first.max.x) / m_size.x); first.min.x + repeat * m_size.x < view.max.x;
+         ++repeat) {
+        const Vec2 shift{repeat * m_size.x, 0};
+        const Rect rect{first.min + shift, first.max + shift};
+        painter.DrawSprite(sprite, rect, m_color, part);
+        if (m_fillsBelow && view.min.y < rect.min.y) {
+            painter.DrawSprite(sprite, {{rect.min.x, view.min.y}, {rect.max.x, rect.min.y}}, m_color, {{0, 0}, {1, 0}});
+        }
+    }
+}
+
+}  // namespace grove
