@@ -42,9 +42,9 @@ private:
     Ref<Camera> m_camera;        ///< The main camera when empty.
     Vec2 m_size{24, 12};         ///< Of one repeat.
     std::vector<Piece> m_pieces;
-    float m_drift = 0;         ///< Units a second to the right.
-    bool m_isSky = false;      ///< It fills the view with the theme's sky, and its pieces are placed around the sun.
-    bool m_fillsBelow = false; ///< The lowest row of its pieces goes on down to the bottom of the view.
+    float m_drift = 0;          ///< Units a second to the right.
+    bool m_isSky = false;       ///< It fills the view with the theme's sky, and its pieces are placed around the sun.
+    bool m_fillsBelow = false;  ///< The lowest row of its pieces goes on down to the bottom of the view.
 
     float m_length = 0;
     float m_startPosX = 0;

@@ -26,7 +26,8 @@ TerrainColumns::TerrainColumns(const std::vector<Outline>& outlines, float wides
         Vec2 from = outline.back();
         for (const Vec2 to : outline) {
             const auto heightAt = [&](float x) { return Lerp(from.y, to.y, (x - from.x) / (to.x - from.x)); };
-            for (auto cut = std::ranges::lower_bound(m_cuts, std::min(from.x, to.x)); *cut < std::max(from.x, to.x); ++cut) {
+            for (auto cut = std::ranges::lower_bound(m_cuts, std::min(from.x, to.x)); *cut < std::max(from.x, to.x);
+                 ++cut) {
                 crossings[cut - m_cuts.begin()].push_back({heightAt(cut[0]), heightAt(cut[1])});
             }
             from = to;

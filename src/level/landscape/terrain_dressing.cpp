@@ -95,7 +95,9 @@ std::vector<Floor> FindFloors(const std::vector<Outline>& outlines) {
     std::vector<Floor> floors;
     for (const Outline& outline : outlines) {
         const auto at = [&](int index) { return Corner(outline, index); };
-        const auto turnsInward = [&](int index) { return Cross(at(index) - at(index - 1), at(index + 1) - at(index)) < 0; };
+        const auto turnsInward = [&](int index) {
+            return Cross(at(index) - at(index - 1), at(index + 1) - at(index)) < 0;
+        };
         for (int first = 0; first < std::ssize(outline); ++first) {
             if (!IsFloor(at(first), at(first + 1)) || IsFloor(at(first - 1), at(first))) continue;
             int last = first;
@@ -243,7 +245,8 @@ private:
     }
 
     void Plant(const Floor& floor) {
-        const SpriteRef plants[] = {Art("tuft"), Art("tuft"), Art("tuft"), Art("flower-1"), Art("flower-2"), Art("flower-3")};
+        const SpriteRef plants[] = {Art("tuft"),     Art("tuft"),     Art("tuft"),
+                                    Art("flower-1"), Art("flower-2"), Art("flower-3")};
         for (float x = floor.points.front().x + m_random.Range(0.35f, 1.f); x < floor.points.back().x - 0.35f;
              x += m_random.Range(0.7f, 3.2f)) {
             const float foot = std::min(floor.HeightAt(x - 0.12f), floor.HeightAt(x + 0.12f));
