@@ -9,6 +9,7 @@
 #include "engine/render/render.h"
 #include "engine/ui/inspect.h"
 #include "engine/window/screenshot.h"
+#include "level/hero/player.h"
 #include "platform/platform.h"
 #include "playtest/session.h"
 
@@ -36,7 +37,19 @@ Json Model(const Session&) {
 }
 
 Json Heroes(const Session&) {
-    return Json::object();
+    Json heroes = Json::object();
+    for (const PlayerType type : HEROES) {
+        const Player* hero = Player::Find(type);
+        if (!hero) continue;
+        heroes[ForHero<const char* const>(type, "cow", "pig", "chick")] = {{"x", hero->Position().x},
+                                                                           {"y", hero->Position().y},
+                                                                           {"dead", hero->dead},
+                                                                           {"active", hero->isActive()},
+                                                                           {"grounded", hero->isGrounded()},
+                                                                           {"facing", hero->direction()},
+                                                                           {"clip", hero->Skeleton().Current().Name()}};
+    }
+    return heroes;
 }
 
 Json Popups(const Session&) {
