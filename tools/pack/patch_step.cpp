@@ -108,6 +108,7 @@ private:
         Add({Kind::Detailed, done, m_right}, top, bottom);
     }
 
+    /// Lengthens the patch above where the run goes on in the same way.
     void Add(const Run& run, int top, int bottom) {
         if (run.kind == Kind::Clear || run.right <= run.left) return;
         const auto fraction = [this](int x, int y) {
@@ -117,15 +118,17 @@ private:
         Patch patch{{fraction(run.left, bottom), fraction(run.right, top)}};
         if (run.kind == Kind::Plain) patch = {patch.part, run.bottom, run.top};
 
-        const auto above = std::ranges::find_if(m_patches, [&](const Patch& other) {
-            return other.part.min == Vec2{patch.part.min.x, patch.part.max.y} && other.part.max.x == patch.part.max.x &&
-                   other.top == other.bottom && other.top == patch.top && other.top == patch.bottom;
-        });
-        if (above == m_patches.end()) {
-            m_patches.push_back(patch);
-        } else {
-            above->part.min = patch.part.min;
+        for (Patch& above : m_patches) {
+            if (above.part.min != Vec2{patch.part.min.x, patch.part.max.y} || above.part.max.x != patch.part.max.x ||
+                above.IsPlain() != patch.IsPlain())
+                continue;
+            const int aboveTop = m_bottom - Texel(above.part.max.y, m_bottom - m_top);
+            if (patch.IsPlain() && Column(run.left, aboveTop, bottom).kind != Kind::Plain) continue;
+            above.part.min = patch.part.min;
+            above.bottom = patch.bottom;
+            return;
         }
+        m_patches.push_back(patch);
     }
 
     const Sprite& m_sprite;
@@ -150,7 +153,7 @@ void PackPatches(Job& job) {
     std::vector<std::string> entries(pages.size());
     job.ForEach(pages.size(), [&](size_t index) {
         const auto& [page, sprites] = *std::next(pages.begin(), static_cast<std::ptrdiff_t>(index));
-        std::string key = Digest({"patches 1", Assets::Read(Atlas::GetPage(page).resource).value_or("")});
+        std::string key = Digest({"patches 2", Assets::Read(Atlas::GetPage(page).resource).value_or("")});
         for (const SpriteRef sprite : sprites) {
             key += sprite->name;
             AppendBytes(key, &sprite->uv, 1);
