@@ -7,11 +7,13 @@
 #include "engine/base/data.h"
 #include "engine/base/strings.h"
 #include "engine/render/render.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/inspect.h"
 #include "engine/window/screenshot.h"
 #include "level/hero/player.h"
 #include "platform/platform.h"
 #include "playtest/session.h"
+#include "popups/popup_manager.h"
 
 namespace grove::playtest {
 namespace {
@@ -53,7 +55,11 @@ Json Heroes(const Session&) {
 }
 
 Json Popups(const Session&) {
-    return Json::array();
+    Json names = Json::array();
+    if (const auto* manager = Scenes::Find<PopupManager>()) {
+        for (const PopupType type : manager->Shown()) names.push_back(NameOf(type));
+    }
+    return names;
 }
 
 Json Buttons(const Session&) {
