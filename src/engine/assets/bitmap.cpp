@@ -36,6 +36,12 @@ std::string Bitmap::Encode() const {
 }
 
 Bitmap Bitmap::Decode(std::string_view bytes) {
+    Bitmap whole;
+    DecodeInBands(bytes, LONGEST_SIDE, [&](int, Bitmap& band) { whole = std::move(band); });
+    return whole;
+}
+
+void Bitmap::DecodeInBands(std::string_view bytes, int rows, const std::function<void(int, Bitmap&)>& visit) {
     const auto expect = [](bool holds) {
         if (!holds) throw std::runtime_error("a picture is damaged");
     };
@@ -47,18 +53,33 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
     uint32_t size[2];
     take(size, 2);
     expect(size[0] <= LONGEST_SIDE && size[1] <= LONGEST_SIDE);
-    Bitmap bitmap = Clear(static_cast<int>(size[0]), static_cast<int>(size[1]));
-    for (size_t filled = 0; filled < bitmap.pixels.size();) {
-        uint32_t header = 0;
-        take(&header, 1);
-        const size_t count = header & ~REPEAT;
-        expect(count > 0 && count <= bitmap.pixels.size() - filled);
-        uint32_t* const into = bitmap.pixels.data() + filled;
-        take(into, header & REPEAT ? 1 : count);
-        if (header & REPEAT && *into != 0) std::fill_n(into + 1, count - 1, *into);
-        filled += count;
+    const int width = static_cast<int>(size[0]);
+    const int height = static_cast<int>(size[1]);
+
+    uint32_t header = 0;
+    uint32_t repeated = 0;
+    size_t left = 0;  // Of the current stretch, which may run on into the next band.
+    for (int top = 0; top < height; top += rows) {
+        Bitmap band = Clear(width, std::min(rows, height - top));
+        for (size_t filled = 0; filled < band.pixels.size();) {
+            if (left == 0) {
+                take(&header, 1);
+                left = header & ~REPEAT;
+                expect(left > 0);
+                if (header & REPEAT) take(&repeated, 1);
+            }
+            const size_t count = std::min(left, band.pixels.size() - filled);
+            if (!(header & REPEAT)) {
+                take(&band.pixels[filled], count);
+            } else if (repeated != 0) {
+                std::fill_n(&band.pixels[filled], count, repeated);
+            }
+            filled += count;
+            left -= count;
+        }
+        visit(top, band);
     }
-    return bitmap;
+    expect(left == 0);
 }
 
 }  // namespace grove

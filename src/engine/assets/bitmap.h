@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,9 @@ struct Bitmap {
     std::string Encode() const;
     /// Throws std::runtime_error on bytes that Encode did not write.
     static Bitmap Decode(std::string_view bytes);
+    /// As Decode, but hands over `rows` rows at a time, so that the whole picture is never in memory.
+    static void DecodeInBands(std::string_view bytes, int rows,
+                              const std::function<void(int top, Bitmap& band)>& visit);
 };
 
 }  // namespace grove

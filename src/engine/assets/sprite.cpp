@@ -60,12 +60,16 @@ const Atlas::Page& Atlas::GetPage(int page) {
     return g_pages.at(page);
 }
 
-Bitmap Atlas::LoadPixels(int page) {
+std::string Atlas::LoadEncoded(int page) {
     const std::string& resource = GetPage(page).resource;
-    if (resource.empty()) return Bitmap::Decode(g_addedPixels.at(page));
-    const auto bytes = Assets::Read(resource);
+    if (resource.empty()) return g_addedPixels.at(page);
+    auto bytes = Assets::Read(resource);
     if (!bytes) throw std::runtime_error("the atlas page " + resource + " is missing");
-    return Bitmap::Decode(*bytes);
+    return std::move(*bytes);
+}
+
+Bitmap Atlas::LoadPixels(int page) {
+    return Bitmap::Decode(LoadEncoded(page));
 }
 
 SpriteRef Atlas::AddSprite(std::string name, const Bitmap& picture, Vec2 pivot) {

@@ -88,6 +88,8 @@ int PageCount();
 const Page& GetPage(int page);
 /// Reads and decodes the page on every call. Throws std::runtime_error when it is missing or damaged.
 Bitmap LoadPixels(int page);
+/// The same as Bitmap::Encode wrote it.
+std::string LoadEncoded(int page);
 
 /// Makes a sprite of a whole picture, on a page of its own. SpriteRef::Find does not know it.
 SpriteRef AddSprite(std::string name, const Bitmap& picture, Vec2 pivot = {});

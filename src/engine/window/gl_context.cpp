@@ -4,6 +4,10 @@
 
 #include <stdexcept>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace grove {
 namespace {
 
@@ -26,6 +30,10 @@ GlContext::VideoSystem::VideoSystem(Target target) {
         // Otherwise an interrupt would become a quit event, which nobody reads here.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+#ifdef __GLIBC__
+    // A software driver keeps textures on the heap. A fixed threshold hands large blocks back to the system.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display to open a window on");
 }

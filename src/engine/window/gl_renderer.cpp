@@ -15,6 +15,7 @@ namespace {
 
 /// Above this, pages that are not on screen are dropped, the longest unused first.
 constexpr std::size_t PAGE_BUDGET = 48 << 20;
+constexpr int UPLOAD_ROWS = 16;
 
 enum Attribute : GLuint { POSITION, UV, COLOR, EFFECT };
 
@@ -78,11 +79,11 @@ GLuint LinkProgram(const char* fragmentBody) {
     return program;
 }
 
-GLuint Upload(GLenum format, int width, int height, const void* pixels) {
+GLuint MakeTexture(GLenum format, int width, int height, const void* pixels, GLint minFilter) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -101,6 +102,11 @@ void PointAttributesAt(const ScreenVertex& first) {
 
 void GlRenderer::Draw(const DrawList& list) {
     ++m_frame;
+    for (PageTexture& texture : m_pages) {
+        const auto uses = [&](const Batch& batch) { return batch.key.page == texture.page; };
+        if (std::ranges::any_of(list.Batches(), uses)) texture.lastFrame = m_frame;
+    }
+
     const Vec2 size = list.ScreenSize();
     const Color background = list.Background();
     glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
@@ -134,7 +140,7 @@ void GlRenderer::Draw(const Batch& batch, Vec2 screenSize) {
 
 void GlRenderer::BindPage(int page, bool minified) {
     PageTexture& texture = TextureFor(page);
-    texture.lastFrame = m_frame;
+
     glBindTexture(GL_TEXTURE_2D, texture.id);
     if (minified && !std::exchange(texture.mipmapped, true)) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minified ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
@@ -156,14 +162,19 @@ GlRenderer::PageTexture& GlRenderer::TextureFor(int page) {
     const Atlas::Page& size = Atlas::GetPage(page);
     const std::size_t bytes = sizeof(std::uint32_t) * size.width * size.height;
     MakeRoom(bytes);
-    const GLuint id = Upload(GL_RGBA, size.width, size.height, Atlas::LoadPixels(page).pixels.data());
+    // With a mipmap filter set the driver makes room for all levels now, instead of copying the page later.
+    const GLuint id = MakeTexture(GL_RGBA, size.width, size.height, nullptr, GL_LINEAR_MIPMAP_NEAREST);
+    Bitmap::DecodeInBands(Atlas::LoadEncoded(page), UPLOAD_ROWS, [](int top, const Bitmap& band) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        band.pixels.data());
+    });
     return m_pages.emplace_back(PageTexture{page, id, bytes, m_frame});
 }
 
 void GlRenderer::MakeRoom(std::size_t bytes) {
     for (const PageTexture& texture : m_pages) bytes += texture.bytes;
     std::ranges::sort(m_pages, std::greater{}, &PageTexture::lastFrame);
-    while (bytes > PAGE_BUDGET && !m_pages.empty() && m_pages.back().lastFrame < m_frame - 1) {
+    while (bytes > PAGE_BUDGET && !m_pages.empty() && m_pages.back().lastFrame < m_frame) {
         bytes -= m_pages.back().bytes;
         glDeleteTextures(1, &m_pages.back().id);
         m_pages.pop_back();
@@ -173,7 +184,7 @@ void GlRenderer::MakeRoom(std::size_t bytes) {
 unsigned GlRenderer::FontTexture() {
     if (!m_fontTexture) {
         const Font& font = Font::Get();
-        m_fontTexture = Upload(GL_ALPHA, font.width, font.height, font.field.data());
+        m_fontTexture = MakeTexture(GL_ALPHA, font.width, font.height, font.field.data(), GL_LINEAR);
     }
     return m_fontTexture;
 }
