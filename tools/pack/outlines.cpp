@@ -64,11 +64,14 @@ std::vector<double> Meetings(Point from, Point to, const Neighbours& polygons) {
     for (const Polygon* polygon : polygons) {
         Point start = polygon->corners.back();
         for (const Point end : polygon->corners) {
-            // An edge that runs along this one is met through the edges that leave its ends.
+            const auto meetAt = [&](double part) {
+                if (part > 0 && part < 1) meetings.push_back(part);
+            };
             if (const double slant = Cross(along, end - start); std::abs(slant) > SAME) {
-                const double here = Cross(start - from, end - start) / slant;
                 const double there = Cross(start - from, along) / slant;
-                if (here > 0 && here < 1 && there > -SAME && there < 1 + SAME) meetings.push_back(here);
+                if (there > -SAME && there < 1 + SAME) meetAt(Cross(start - from, end - start) / slant);
+            } else if (std::abs(Cross(along, start - from)) <= SAME) {
+                meetAt(((start - from) / along).real());
             }
             start = end;
         }

@@ -19,10 +19,11 @@ Step::Step(const char* name, Stage stage, void (*run)(Job&)) {
     AllSteps()[stage][name] = run;
 }
 
-std::vector<std::string> Run(const Options& options) {
+std::vector<std::string> Run(const Options& options, Stage last) {
     Engine::Reset();
     Job job(options);
     for (const auto& [stage, steps] : AllSteps()) {
+        if (stage > last) break;
         for (const auto& [name, run] : steps) job.Attempt([&, run = run] { run(job); });
         job.WriteManifest();
         if (!job.Problems().empty()) return job.Problems();

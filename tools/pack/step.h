@@ -22,6 +22,6 @@ struct Step {
 };
 
 /// Runs every step, by stage and then by name. Returns the problems met: none means that the output is complete.
-std::vector<std::string> Run(const Options& options);
+std::vector<std::string> Run(const Options& options, Stage last = Stage::Check);
 
 }  // namespace grove::pack
