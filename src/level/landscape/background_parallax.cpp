@@ -9,10 +9,10 @@ namespace {
 constexpr float HORIZON = 4.2f;
 constexpr float MID_SKY = 7.4f;
 
-/// How far the country is raised in a view that is zoomed out, where the level's own ground would else hide it.
+/// The country rises as the view widens, or the level's own ground would hide it, and sinks as the view narrows.
 float Lift() {
     constexpr float SHARE_OF_EXTRA_HEIGHT = 0.3f;
-    return std::max(0.f, Screen::View().Size().y - 2 * Camera::DEFAULT_HALF_HEIGHT) * SHARE_OF_EXTRA_HEIGHT;
+    return (Screen::View().Size().y - 2 * Camera::DEFAULT_HALF_HEIGHT) * SHARE_OF_EXTRA_HEIGHT;
 }
 
 void DrawGradient(Painter& painter, const Rect& rect, Color bottom, Color top) {
@@ -104,14 +104,16 @@ void BackgroundParallax::DrawPiece(Painter& painter, const Piece& piece) const {
     const Sprite& sprite = piece.art.Get();
     const Rect view = painter.VisibleArea();
     const Rect first = Transform::From(piece.at, 0, piece.scale).Bounds(sprite.WorldBounds());
-    const Rect part = piece.scale.x < 0 ? Rect{{1, 0}, {0, 1}} : Rect{{0, 0}, {1, 1}};
-    for (float repeat = std::ceil((view.min.x - first.max.x) / m_size.x); first.min.x + repeat * m_size.x < view.max.x;
-         ++repeat) {
-        const Vec2 shift{repeat * m_size.x, 0};
-        const Rect rect{first.min + shift, first.max + shift};
-        painter.DrawSprite(sprite, rect, m_color, part);
-        if (m_fillsBelow && view.min.y < rect.min.y) {
-            painter.DrawSprite(sprite, {{rect.min.x, view.min.y}, {rect.max.x, rect.min.y}}, m_color, {{0, 0}, {1, 0}});
+    const float firstRepeat = std::ceil((view.min.x - first.max.x) / m_size.x);
+    for (float repeat = firstRepeat; first.min.x + repeat * m_size.x < view.max.x; ++repeat) {
+        const Painter::Scope scope(painter);
+        const Vec2 place = piece.at + Vec2{repeat * m_size.x, 0};
+        painter.SetTransform(painter.GetTransform() * Transform::From(place, 0, piece.scale));
+        const Rect art = sprite.WorldBounds();
+        painter.DrawSprite(sprite, art, m_color);
+        if (m_fillsBelow && view.min.y < first.min.y) {
+            const Rect below{{art.min.x, painter.VisibleArea().min.y}, {art.max.x, art.min.y}};
+            painter.DrawSprite(sprite, below, m_color, {{0, 0}, {1, 1 / sprite.size.y}});
         }
     }
 }
