@@ -92,7 +92,7 @@ private:
     Constraints m_frozen;
     bool m_simulated = true;
     bool m_interpolated = true;
-    bool m_continuous = false;  ///< Never sinks into other dynamic bodies, however fast.
+    bool m_continuous = false;  ///< Does not sink deep into other dynamic bodies, however fast it is.
 
     std::unique_ptr<Physics::detail::Solid> m_solid;
 };

@@ -54,6 +54,7 @@ void Collider::Describe(Fields& fields) {
     fields.Add("offset", m_offset);
     fields.Add("trigger", m_trigger);
     fields.Add("friction", m_friction);
+    fields.Add("topFriction", m_topFriction);
     fields.Add("bounce", m_bounce);
 }
 
@@ -72,8 +73,9 @@ Rect Collider::Bounds() const {
     return finder.bounds.value_or(Rect{Position(), Position()});
 }
 
-float Collider::Friction() const {
+float Collider::Friction(Vec2 outward) const {
     constexpr float WITHOUT_BODY = 0.4f;
+    if (m_topFriction >= 0 && outward.y > 0.9f) return m_topFriction;
     if (m_friction >= 0) return m_friction;
     const Body* body = GetBody();
     return body ? body->Friction() : WITHOUT_BODY;

@@ -36,8 +36,8 @@ public:
     /// every other collider too.
     bool IsTrigger() const { return m_trigger; }
     void SetTrigger(bool trigger) { Reshape(m_trigger, trigger); }
-    /// Two surfaces grip with the square root of the product of their frictions.
-    float Friction() const;
+    /// On the side that looks along `outward`. Two surfaces grip with the square root of the product of theirs.
+    float Friction(Vec2 outward) const;
     void SetFriction(float friction) { m_friction = friction; }
     float Bounce() const { return m_bounce; }
     bool IsTouching(const Collider& other) const;
@@ -64,8 +64,9 @@ private:
 
     Vec2 m_offset;
     bool m_trigger = false;
-    float m_friction = -1;  ///< Negative: the body's.
-    float m_bounce = 0;     ///< 0 to 1. Of two surfaces the bouncier counts.
+    float m_friction = -1;     ///< Negative: the body's.
+    float m_topFriction = -1;  ///< For what rests on it. Negative: as on its sides.
+    float m_bounce = 0;        ///< 0 to 1. Of two surfaces the bouncier counts.
 
     std::unique_ptr<Physics::detail::Piece> m_piece;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/game_constant.h"
 #include "engine/rig/rig.h"
 #include "engine/tween/tween.h"
 #include "level/hero/character_controller_2d.h"
@@ -140,6 +141,8 @@ private:
     Ref<Node> m_process;  ///< The booster bar, which only the chick has.
     Ref<Node> m_canvas;   ///< Holds the markers, and is never mirrored.
 
+    static constexpr std::array m_animsWin{GameConstant::PLAYER_ANIMATION_WIN_1, GameConstant::PLAYER_ANIMATION_WIN_2,
+                                           GameConstant::PLAYER_ANIMATION_WIN_3};
     AnimState m_animState = AnimState::Idle;
     BodyState m_bodyState = BodyState::Ground;
     std::string m_groundTag;

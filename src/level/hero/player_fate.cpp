@@ -17,7 +17,6 @@ namespace {
 constexpr float HEARING_DISTANCE = 5;
 constexpr float DEATH_EFFECT_SECONDS = 1;
 constexpr float REVIVAL_HEIGHT = 0.5f;
-constexpr std::array WIN_CLIPS{PLAYER_ANIMATION_WIN_1, PLAYER_ANIMATION_WIN_2, PLAYER_ANIMATION_WIN_3};
 
 bool IsChase() {
     const GameAssetManager* assets = GameAssetManager::api;
@@ -138,7 +137,7 @@ Routine Player::WaitingFinish() {
     if (MainModel::IsAdventure() && playerType == PlayerType::Cow) {
         Angry();
     } else {
-        m_skeletal->Play(WIN_CLIPS[static_cast<size_t>(Random::Range(0, static_cast<int>(WIN_CLIPS.size())))], true);
+        m_skeletal->Play(m_animsWin[static_cast<size_t>(Random::Range(0, static_cast<int>(m_animsWin.size())))], true);
     }
 }
 

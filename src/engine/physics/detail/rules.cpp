@@ -71,7 +71,7 @@ void Rules::PreSolve(b2Contact* contact, const b2Manifold*) {
 
     contact->SetEnabled(!IsSeam(shapeA, shapeB, normal) && (!a.oneWay || OneWayHolds(a, shapeA, *b.Host(), normal)) &&
                         (!b.oneWay || OneWayHolds(b, shapeB, *a.Host(), -normal)));
-    contact->SetFriction(b2MixFriction(a.collider.Friction(), b.collider.Friction()));
+    contact->SetFriction(b2MixFriction(a.collider.Friction(normal), b.collider.Friction(-normal)));
     contact->SetRestitution(b2MixRestitution(a.collider.Bounce(), b.collider.Bounce()));
 }
 

@@ -10,6 +10,7 @@ namespace {
 
 /// A change of parent shifts a node by about this much, in units and in degrees.
 constexpr float ROUNDING_NOISE = 1e-4f;
+constexpr float LONGEST_UNSWEPT_MOVE = 0.13f;
 
 b2BodyType NativeType(BodyType type) {
     return type == BodyType::Dynamic ? b2_dynamicBody : type == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody;
@@ -76,7 +77,6 @@ void Solid::ApplySettings() {
     m_native->SetGravityScale(body->GravityScale());
     m_native->SetLinearDamping(body->Drag());
     m_native->SetAngularDamping(body->AngularDrag());
-    m_native->SetBullet(body->IsContinuous());
     m_native->SetFixedRotation(body->Frozen().rotation);
     body->SetVelocity(Velocity());
     SpreadMass();
@@ -183,6 +183,8 @@ void Solid::BeginStep() {
     m_stepStartAngle = node.LocalAngle();
     m_stepMove = {};
     m_stepTurn = 0;
+    // Box2D's sweeps undo each other's corrections in a resting stack, which then never settles or sleeps.
+    m_native->SetBullet(body->IsContinuous() && Velocity().Length() * Time::STEP > LONGEST_UNSWEPT_MOVE);
     m_wasAwake = m_native->IsAwake() || nextPosition || nextAngle;
     if (nextPosition) node.SetPosition(*std::exchange(nextPosition, std::nullopt));
     if (nextAngle) node.SetAngle(*std::exchange(nextAngle, std::nullopt));
