@@ -12,6 +12,10 @@ float RigEntry::Length() const {
     return m_playback ? m_playback->clip.seconds : 0;
 }
 
+bool RigEntry::Loops() const {
+    return m_playback && m_playback->loops;
+}
+
 bool RigEntry::IsPlaying() const {
     return m_playback && !m_playback->over;
 }

@@ -24,6 +24,7 @@ public:
     std::string_view Name() const;
     /// Of one pass, before any time scale.
     float Length() const;
+    bool Loops() const;
     /// False once it has played out or been replaced, and for no entry.
     bool IsPlaying() const;
 

@@ -6,9 +6,11 @@
 #include "core/main_model.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/scene/scenes.h"
 #include "level/flappy_chick_controller.h"
 #include "level/game_controller.h"
 #include "level/input_actions.h"
+#include "objects/gate/object_home.h"
 
 namespace grove {
 namespace {
@@ -100,7 +102,12 @@ void Player::OnStart() {
     }
 }
 
-void Player::FaceExitGate() {}
+void Player::FaceExitGate() {
+    const auto* gate = Scenes::Find<ObjectHome>();
+    if (!gate) return;
+    m_controller->Move(gate->Position().x > Position().x ? 1 : -1, false);
+    m_controller->ReleaseMove();
+}
 
 int Player::direction() const {
     return static_cast<int>(std::nearbyint(GetNode().Scale().x));
