@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <fmt/format.h>
+
 #include "engine/engine_fixture.h"
 #include "engine/physics/hinge_joint.h"
 #include "engine/tween/tween.h"

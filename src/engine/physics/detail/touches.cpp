@@ -95,6 +95,7 @@ void Touches::FindCollisions() {
         if (touch.pointCount == 0 || std::abs(normal.y) > std::abs(touch.normal.y)) touch.normal = normal;
         for (int i = 0; i < contact->GetManifold()->pointCount && touch.pointCount < touch.points.size(); ++i) {
             touch.points[touch.pointCount++] = FromBox(manifold.points[i]);
+            touch.depth = std::max(touch.depth, -manifold.separations[i]);
         }
     }
 }

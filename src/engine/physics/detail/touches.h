@@ -22,6 +22,7 @@ struct Touch {
     Vec2 normal;             ///< From `first` to `second`.
     std::array<Vec2, 4> points;
     size_t pointCount = 0;
+    float depth = 0;  ///< How far they are in each other.
 
     Collision SeenBy(const Piece& own) const;
 };

@@ -1,6 +1,7 @@
 #include "engine/physics/detail/world.h"
 
 #include "engine/physics/detail/solid.h"
+#include "engine/physics/detail/untangle.h"
 #include "engine/physics/hinge_joint.h"
 
 namespace grove::Physics::detail {
@@ -135,6 +136,7 @@ void World::WakeAround(const Piece& piece) const {
 }
 
 void World::Step() {
+    for (const Touch& touch : touches.All()) Untangle(touch);
     CatchUp();
     for (Solid* solid : m_bodies) solid->BeginStep();
     CatchUp();
