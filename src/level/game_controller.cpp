@@ -16,15 +16,6 @@ namespace {
 /// level's gate must not finish.
 bool g_restarting = false;
 
-/// By the choice on the home screen, not by the level's own mode: a flappy level is on the normal list.
-bool EnteredAsAdventure() {
-    return GameAssetManager::api->GetModePlay() == ModePlay::Adventure;
-}
-
-int LevelIndex() {
-    return EnteredAsAdventure() ? MainModel::mapLevelAdventure : MainModel::mapLevel;
-}
-
 /// Null once the player has left or restarted the level.
 LevelResult* OpenResult() {
     return MainModel::levelResult && !g_restarting ? &*MainModel::levelResult : nullptr;
@@ -34,7 +25,7 @@ void Record(LevelResult& result, bool complete) {
     result.isComplete = complete;
     result.oldCoin = MainModel::totalCoin;
     result.coin = complete ? MainModel::levelCoin : 0;
-    result.mapLevel = LevelIndex();
+    result.mapLevel = GameController::LevelIndex();
 }
 
 Vec2& SavePointOf(PlayerType hero) {
@@ -47,6 +38,14 @@ int LevelCoins() {
 }
 
 }  // namespace
+
+bool GameController::EnteredAsAdventure() {
+    return GameAssetManager::api->GetModePlay() == ModePlay::Adventure;
+}
+
+int& GameController::LevelIndex() {
+    return EnteredAsAdventure() ? MainModel::mapLevelAdventure : MainModel::mapLevel;
+}
 
 void GameController::Init() {
     g_restarting = false;

@@ -21,6 +21,11 @@ public:
 
     GameController() = delete;
 
+    /// By the choice on the home screen, not by the level's own mode: a flappy level is on the normal list.
+    static bool EnteredAsAdventure();
+    /// The player's progress in the list of that choice.
+    static int& LevelIndex();
+
     // The life of a level
 
     /// Resets the level's values and has the loader build the layout.

@@ -1,0 +1,139 @@
+#include <limits>
+
+#include "engine/base/log.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/tween/tween.h"
+#include "level/game_controller.h"
+
+namespace grove {
+namespace {
+
+constexpr float FAR = std::numeric_limits<float>::max();
+/// The line moves when the hero stands further from it than the first, or is anywhere further than the second.
+constexpr float STANDING_SLACK = 1.1f;
+constexpr float FLYING_SLACK = 4;
+constexpr float ABOVE_LINE = 1;
+
+constexpr float SHAKE_SECONDS = 0.2f;
+constexpr float SHAKE_SWINGS = 6;
+/// As far as a turn of one degree moves the top of the picture.
+constexpr float SHAKE_PER_HALF_HEIGHT = Radians(1);
+
+}  // namespace
+
+/// Follows the hero in control within the level's borders: sideways at all times, up and down in steps.
+class CameraMovement final : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields.Require("m_borderLayerMask", m_borderLayerMask);
+        fields.Add("smoothTime", smoothTime);
+    }
+
+private:
+    void OnBuild() override { RefuseIf(!Get<Camera>(), "needs a Camera on its node"); }
+
+    void OnCreate() override {
+        m_camera = Get<Camera>();
+        m_baseSize = m_camera->HalfHeight();
+        GameController::updateCameraTargetEvent.Add(this, &CameraMovement::OnTarget);
+        GameController::zoomCameraEvent.Add(this, &CameraMovement::OnZoom);
+        GameController::shakeCameraEvent.Add(this, &CameraMovement::OnShake);
+        GameController::updateTargetYCameraEvent.Add(this, [this](float y) {
+            if (std::abs(y - m_targetY) > STANDING_SLACK) m_targetY = y;
+        });
+        GameController::updateRevivalCameraEvent.Add(this, [this](Vec2 savePoint) {
+            m_targetY = savePoint.y;
+            StartRoutine(DelayRevive());
+        });
+        GameController::finishEvent.Add(this, [this](Vec2) {
+            m_finishPoint = m_target ? m_target->Position() : Position();
+            m_stop = true;
+        });
+    }
+
+    void OnTarget(Node& target) {
+        const bool first = !m_target;
+        m_target = target;
+        if (!first) return;
+        // The level opens on its hero, wherever in the world it was drawn.
+        m_targetY = target.Position().y;
+        GetNode().SetPosition(target.Position());
+        GetNode().SetPosition(WantedPosition());
+    }
+
+    void OnAfterUpdate() override {
+        if (!m_target) return;
+        GetNode().SetPosition(SmoothDamp(Position(), WantedPosition(), velocity, smoothTime, Time::Delta()));
+    }
+
+    Vec2 WantedPosition() {
+        FindBorders();
+        const Vec2 half{m_camera->HalfWidth(), m_camera->HalfHeight()};
+        const Rect lock{m_borders.min + half, m_borders.max - half};
+
+        const Vec2 aim = m_stop ? m_finishPoint : m_target->DrawTransform().origin;
+        if (std::abs(aim.y - m_targetY) > FLYING_SLACK) m_targetY = aim.y;
+        const float y = m_targetY + ABOVE_LINE;
+        // In a level smaller than the view the bounds cross; the left and the upper one are asked first.
+        return {aim.x < lock.min.x ? lock.min.x : std::min(aim.x, lock.max.x),
+                y > lock.max.y ? lock.max.y : std::max(y, lock.min.y)};
+    }
+
+    void FindBorders() {
+        // A view larger than the level can put the camera in a border or beyond it, where the rays would mislead.
+        const Rect inside = m_borders.Grown(-0.1f);
+        const Vec2 from{std::min(std::max(Position().x, inside.min.x), inside.max.x),
+                        std::min(std::max(Position().y, inside.min.y), inside.max.y)};
+        const auto reach = [&](Vec2 direction) {
+            const auto hit = Physics::CastRay(from, direction, Physics::UNLIMITED, m_borderLayerMask);
+            return hit ? hit->point : direction * FAR;
+        };
+        m_borders = {{reach({-1, 0}).x, reach({0, -1}).y}, {reach({1, 0}).x, reach({0, 1}).y}};
+    }
+
+    void OnZoom(float ratio, float seconds) {
+        if (ratio >= 0) {
+            m_ratios.push_back(ratio);
+        } else if (m_ratios.size() > 1) {
+            m_ratios.pop_back();
+        }
+        m_tweener.Kill();
+        m_tweener = Tweens::Value(this, m_camera->HalfHeight(), m_ratios.back() * m_baseSize, seconds,
+                                  [this](float size) { m_camera->SetHalfHeight(size); });
+    }
+
+    void OnShake() {
+        Log::Debug("OnShake");
+        m_shake.Kill();
+        m_shake = Tweens::Value(this, 0, 1.f, SHAKE_SECONDS, [this](float t) {
+            const float swing = std::sin(t * SHAKE_SWINGS * PI) * (1 - t);
+            GetNode().SetDrawOffset(Vec2{1, 0.6f} * (swing * SHAKE_PER_HALF_HEIGHT * m_camera->HalfHeight()));
+        });
+        m_shake.SetEase(Ease::Linear);
+    }
+
+    Routine DelayRevive() {
+        co_await Seconds(0.5);
+        GameController::BuffHeart();
+    }
+
+    LayerMask m_borderLayerMask;
+    float smoothTime = 0.3f;
+
+    Ref<Camera> m_camera;
+    Ref<Node> m_target;
+    float m_targetY = 0;  ///< The line that it follows.
+    Vec2 velocity;
+    Rect m_borders{{-FAR, -FAR}, {FAR, FAR}};
+    Vec2 m_finishPoint;
+    bool m_stop = false;
+    float m_baseSize = 0;
+    std::vector<float> m_ratios{1};  ///< Each zoom on top of the one that it returns to.
+    Tween m_tweener;
+    Tween m_shake;
+};
+
+GROVE_COMPONENT(CameraMovement);
+
+}  // namespace grove

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/input/input.h"
+#include "engine/scene/component.h"
+
+namespace grove {
+
+/// A panel with pads for left, right and jump, each of which a key can stand in for.
+class HeldButtons : public Component {
+public:
+    /// Declares the pads' handlers. Overrides call it.
+    void Describe(Fields& fields) override {
+        fields.Handler("OnLeftPointerEnter", &HeldButtons::OnLeftPointerEnter);
+        fields.Handler("OnLeftPointerExit", &HeldButtons::OnLeftPointerExit);
+        fields.Handler("OnRightPointerEnter", &HeldButtons::OnRightPointerEnter);
+        fields.Handler("OnRightPointerExit", &HeldButtons::OnRightPointerExit);
+        fields.Handler("OnJumpPointerEnter", &HeldButtons::OnJumpPointerEnter);
+        fields.Handler("OnJumpPointerExit", &HeldButtons::OnJumpPointerExit);
+    }
+
+protected:
+    /// Of the hero's colour on the pads.
+    static constexpr float TINT_ALPHA = 0.471f;
+
+    bool LeftHeld() const { return IsHeld(m_leftEnter, Key::Left); }
+    bool RightHeld() const { return IsHeld(m_rightEnter, Key::Right); }
+    bool JumpHeld() const { return IsHeld(m_jumpEnter, Key::Space) || IsHeld(false, Key::Up); }
+    /// A finger that still rests on a pad has to enter it anew.
+    void ReleasePads() { m_leftEnter = m_rightEnter = m_jumpEnter = false; }
+
+private:
+    static bool IsHeld(bool pad, Key key) {
+        return (pad && Input::TouchCount() > 0) || (Time::InPhysicsStep() ? Input::HeldInStep(key) : Input::Held(key));
+    }
+
+    void OnLeftPointerEnter() {
+        m_leftEnter = true;
+        m_rightEnter = false;
+    }
+    void OnRightPointerEnter() {
+        m_rightEnter = true;
+        m_leftEnter = false;
+    }
+    void OnJumpPointerEnter() { m_jumpEnter = true; }
+    void OnLeftPointerExit() { m_leftEnter = false; }
+    void OnRightPointerExit() { m_rightEnter = false; }
+    void OnJumpPointerExit() { m_jumpEnter = false; }
+
+    bool m_leftEnter = false;
+    bool m_rightEnter = false;
+    bool m_jumpEnter = false;
+};
+
+}  // namespace grove

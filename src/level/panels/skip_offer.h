@@ -1,0 +1,17 @@
+#pragma once
+
+#include "level/game_controller.h"
+#include "services/ads/ads_manager.h"
+#include "services/tracking_manager.h"
+
+namespace grove {
+
+/// Passes the level for a video watched to its end.
+inline void OfferSkip(Owner asker) {
+    AdsManager::Instance->ShowVideoReward({asker, [] {
+        GameController::SkipLevel();
+        TrackingManager::WacthAdSkipLevel();
+    }});
+}
+
+}  // namespace grove
