@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "level/game_controller.h"
+#include "level/landscape/background_parallax.h"
 
 namespace grove {
 namespace {
@@ -27,6 +28,7 @@ class CameraMovement final : public Component {
 public:
     void Describe(Fields& fields) override {
         fields.Require("m_borderLayerMask", m_borderLayerMask);
+        fields.Require("m_background", m_background);
         fields.Add("smoothTime", smoothTime);
     }
 
@@ -52,6 +54,13 @@ private:
         });
     }
 
+    void OnStart() override {
+        m_background->ForEach<BackgroundParallax>([this](BackgroundParallax& layer) {
+            layer.Init(m_parallax.empty() ? -1 : m_parallax.front()->GetSizeY());
+            m_parallax.emplace_back(layer);
+        });
+    }
+
     void OnTarget(Node& target) {
         const bool first = !m_target;
         m_target = target;
@@ -65,6 +74,7 @@ private:
     void OnAfterUpdate() override {
         if (!m_target) return;
         GetNode().SetPosition(SmoothDamp(Position(), WantedPosition(), velocity, smoothTime, Time::Delta()));
+        for (BackgroundParallax* layer : m_parallax) layer->Execute();
     }
 
     Vec2 WantedPosition() {
@@ -100,7 +110,15 @@ private:
         }
         m_tweener.Kill();
         m_tweener = Tweens::Value(this, m_camera->HalfHeight(), m_ratios.back() * m_baseSize, seconds,
-                                  [this](float size) { m_camera->SetHalfHeight(size); });
+                                  [this](float size) { SetSize(size); });
+    }
+
+    void SetSize(float halfHeight) {
+        m_camera->SetHalfHeight(halfHeight);
+        if (m_parallax.empty()) return;
+        BackgroundParallax& sky = *m_parallax.front();
+        sky.GetNode().SetLocalScale({2, 2 * halfHeight / m_baseSize});
+        for (size_t i = 1; i < m_parallax.size(); ++i) m_parallax[i]->UpdatePos(sky.GetSizeY() / 2);
     }
 
     void OnShake() {
@@ -119,9 +137,11 @@ private:
     }
 
     LayerMask m_borderLayerMask;
+    Ref<Node> m_background;
     float smoothTime = 0.3f;
 
     Ref<Camera> m_camera;
+    std::vector<Ref<BackgroundParallax>> m_parallax;  ///< The sky first.
     Ref<Node> m_target;
     float m_targetY = 0;  ///< The line that it follows.
     Vec2 velocity;
