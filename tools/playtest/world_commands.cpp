@@ -67,7 +67,8 @@ const Command LEVEL("level", [](Session& session, Words& words) {
     GameAssetManager::api->SetModePlay(adventure ? ModePlay::Adventure : ModePlay::Normal);
     if (index == std::ssize(list)) {
         index = 1;
-        RemoteConfig::testLevels[LevelConfig::instance->GetLevelName(index)] = name;
+        const LevelConfig& lists = *LevelConfig::instance;
+        RemoteConfig::testLevels[lists.GetLevelName(lists.GetRealLevelIndex(index))] = name;
     }
     (adventure ? MainModel::mapLevelAdventure : MainModel::mapLevel) = index;
     RemoteConfig::forcePlayBegin = true;

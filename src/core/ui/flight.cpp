@@ -29,9 +29,9 @@ void Fly(const Flight& flight, Image& picture, Vec2 from, const Node& counter, v
         .Append(Tweens::Scale(node, flight.endScale, FADE_SECONDS))
         .Join(Tweens::Fade(picture, 0, FADE_SECONDS))
         .OnComplete({node, [&node, putAway, faded = flight.faded] {
-            putAway(node);
-            faded();
-        }});
+                         putAway(node);
+                         faded();
+                     }});
 }
 
 }  // namespace

@@ -26,9 +26,10 @@ void Iris::Describe(Fields& fields) {
 void Iris::Open(Callback<> done) {
     m_mask->SetSize({0, 0});
     Wipe(m_secondsToPeephole, m_wideOpen, m_secondsToWideOpen, m_openingEase).OnComplete({this, [this, done] {
-        GetNode().SetActive(false);
-        done();
-    }});
+                                                                                              GetNode().SetActive(
+                                                                                                  false);
+                                                                                              done();
+                                                                                          }});
 }
 
 void Iris::Close(Callback<> done) {

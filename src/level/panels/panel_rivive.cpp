@@ -58,11 +58,11 @@ Routine PanelRivive::CountDown(int time) {
 void PanelRivive::RiviveOnclick() {
     SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
     AdsManager::Instance->ShowVideoReward({this, [this] {
-        // The level may have failed while the video was on its way.
-        if (!m_countDown) return;
-        GameController::Rivive(true);
-        GetNode().SetActive(false);
-    }});
+                                               // The level may have failed while the video was on its way.
+                                               if (!m_countDown) return;
+                                               GameController::Rivive(true);
+                                               GetNode().SetActive(false);
+                                           }});
 }
 
 void PanelRivive::CloseOnclick() {

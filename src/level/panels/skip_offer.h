@@ -9,9 +9,9 @@ namespace grove {
 /// Passes the level for a video watched to its end.
 inline void OfferSkip(Owner asker) {
     AdsManager::Instance->ShowVideoReward({asker, [] {
-        GameController::SkipLevel();
-        TrackingManager::WacthAdSkipLevel();
-    }});
+                                               GameController::SkipLevel();
+                                               TrackingManager::WacthAdSkipLevel();
+                                           }});
 }
 
 }  // namespace grove

@@ -149,11 +149,11 @@ void GamePlayScene::OnBuffHeart(Vec2 savePoint) {
         .Join(Tweens::Fade(picture, 1, 0.5f))
         .Append(Tweens::Move(heart, savePoint, 0.8f).SetEase(Ease::InCubic))
         .OnComplete({heart, [&heart] {
-            heart.Destroy();
-            GameController::DoRevival();
-            PigRunController::ResumeModeAdventure();
-            FlappyChickController::ResumeModeFlappyChick();
-        }});
+                         heart.Destroy();
+                         GameController::DoRevival();
+                         PigRunController::ResumeModeAdventure();
+                         FlappyChickController::ResumeModeFlappyChick();
+                     }});
 }
 
 void GamePlayScene::SceneOut(QuitGameReason reason) {

@@ -6,11 +6,13 @@
 #include "core/sound_manager.h"
 #include "core/ui/counting_label.h"
 #include "core/ui/flight.h"
+#include "engine/scene/scene_tree.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_tweens.h"
 #include "level/game_controller.h"
 #include "level/scene/game_play_scene.h"
+#include "objects/pickups/object_coin.h"
 
 namespace grove {
 namespace {
@@ -96,7 +98,13 @@ void GamePlayScene::OnActiveX2Coins(Vec2 position) {
 }
 
 Routine GamePlayScene::IEShowEffectCoinsX2() {
-    co_return;
+    std::vector<Ref<ObjectCoin>> coins;
+    SceneTree::Top().ForEach<ObjectCoin>([&](ObjectCoin& coin) { coins.emplace_back(coin); });
+    for (; !coins.empty(); coins.pop_back()) {
+        if (!coins.back()) continue;
+        coins.back()->ShowEffectCoinX2();
+        co_await Seconds(0.02);
+    }
 }
 
 void GamePlayScene::OnBonusCoinIngame(int coins, ItemPos position) {
