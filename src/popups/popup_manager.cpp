@@ -8,6 +8,7 @@
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "services/ads/ads_manager.h"
+#include "store/popup_store.h"
 
 #include <algorithm>
 
@@ -136,6 +137,11 @@ void PopupManager::OnShowDailyReward() {}
 void PopupManager::OpenPopup(const PopupData& request) {
     Node* popup = PopupOf(request.pType);
     if (!popup) return;
+
+    if (PopupStore* store = popup->Get<PopupStore>()) {
+        const Callback<> showTab{store, [store, data = request.data] { store->ShowTabSkinNow(data); }};
+        store->OnCallBack(request.data.has_value() ? showTab : nullptr);
+    }
 
     // Listed first, so that what the popup asks for as it wakes up waits behind it.
     m_prev.push_back(request.pType);

@@ -1,0 +1,112 @@
+#include "popups/popup_shop_special.h"
+
+#include "core/game_asset_manager.h"
+#include "core/game_utils.h"
+#include "core/main_controller.h"
+#include "core/sound_manager.h"
+#include "engine/base/random.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "services/ads/ads_manager.h"
+#include "services/tracking_manager.h"
+#include "store/ownership.h"
+
+namespace grove {
+namespace {
+
+/// `end` is excluded.
+int RandomHundreds(int least, int end) {
+    return Random::Range(least, end) / 100 * 100;
+}
+
+}  // namespace
+
+GROVE_COMPONENT(PopupShopSpecial);
+
+void PopupShopSpecial::Describe(Fields& fields) {
+    fields.Require("m_textTotalCoin", m_textTotalCoin);
+    fields.Require("m_iconItem1", m_iconItem1);
+    fields.Require("m_textItem2", m_textItem2);
+    fields.Require("m_priceItem3", m_priceItem3);
+    fields.Require("m_buttonItem1", m_buttonItem1);
+    fields.Require("m_buttonItem2", m_buttonItem2);
+    fields.Require("m_buttonItem3", m_buttonItem3);
+    fields.Handler("Item1Onclick", &PopupShopSpecial::Item1Onclick);
+    fields.Handler("Item2Onclick", &PopupShopSpecial::Item2Onclick);
+    fields.Handler("Item3Onclick", &PopupShopSpecial::Item3Onclick);
+    fields.Handler("BackOnclick", &PopupShopSpecial::BackOnclick);
+}
+
+void PopupShopSpecial::OnEnable() {
+    m_skinType = HEROES[Random::Range(0, static_cast<int>(HEROES.size()))];
+    m_skin = GetRandomSkin(m_skinType);
+    m_coin = RandomHundreds(500, 2000);
+    m_heartPrice = RandomHundreds(1000, 2000);
+
+    GameAssetManager::api->GetAvatar(m_skin, *m_iconItem1, m_skinType, true);
+    m_textItem2->SetText("+" + std::to_string(m_coin));
+    m_priceItem3->SetText(std::to_string(m_heartPrice));
+    OnUpdateCoin(MainModel::totalCoin);
+    MainController::updateCoinEvent.Add(this, &PopupShopSpecial::OnUpdateCoin);
+    TrackingManager::SpecialShopOpen();
+}
+
+void PopupShopSpecial::OnDisable() {
+    MainController::updateCoinEvent.Remove(this);
+}
+
+int PopupShopSpecial::GetRandomSkin(PlayerType hero) {
+    std::vector<int> skins;
+    for (const StoreSkinConfig& entry : MainModel::storeConfig.SkinsOf(hero)) {
+        if (!CountsAsOwned(entry, hero)) skins.push_back(entry.skin);
+    }
+    return skins.empty() ? MainModel::DEFAULT_SKIN : skins[Random::Range(0, static_cast<int>(skins.size()))];
+}
+
+void PopupShopSpecial::OnUpdateCoin(int total) {
+    m_textTotalCoin->SetText(GameUtils::CoinToString(total));
+    m_buttonItem3->SetInteractable(total >= m_heartPrice);
+}
+
+void PopupShopSpecial::CloseSkinOffer() {
+    m_buttonItem1->SetInteractable(false);
+    TrackingManager::SpecialShopBuySkin();
+}
+
+void PopupShopSpecial::Item1Onclick() {
+    SoundManager::PlaySound("click");
+    const auto pay = [this] {
+        MainController::BuyCoinSkin(0, m_skin, m_skinType);
+        MainController::AutoEquipSkin(m_skin, m_skinType);
+        CloseSkinOffer();
+    };
+    AdsManager::Instance->ShowVideoReward({this, pay});
+    // The skin gets one chance, however its video ends.
+    CloseSkinOffer();
+}
+
+void PopupShopSpecial::Item2Onclick() {
+    SoundManager::PlaySound("click");
+    const auto pay = [this] {
+        MainController::UpdateCoin(m_coin);
+        m_buttonItem2->SetInteractable(false);
+        TrackingManager::SpecialShopBuyCoin();
+    };
+    AdsManager::Instance->ShowVideoReward({this, pay});
+}
+
+void PopupShopSpecial::Item3Onclick() {
+    SoundManager::PlaySound("click");
+    if (MainModel::totalCoin < m_heartPrice) return;
+    MainController::UpdateCoin(-m_heartPrice);
+    MainController::UpdateHeart(1);
+    TrackingManager::SpecialShopBuyLive();
+}
+
+void PopupShopSpecial::BackOnclick() {
+    SoundManager::PlaySound("click");
+    MainController::ClosePopup(PopupType::Shop, true);
+}
+
+}  // namespace grove
