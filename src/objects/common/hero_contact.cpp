@@ -42,18 +42,13 @@ Player* HurtHeroOf(const Collider& collider, int damage) {
     return hero;
 }
 
+// The hero stays interpolated: that is measured under its parent, and without it a walk on the carrier would stutter.
 void CarryByFeet(const Collider& collider, Node& carrier) {
-    Player* hero = HeroByFeet(collider);
-    if (!hero || hero->GetNode().Parent() == &carrier) return;
-    hero->GetNode().SetParent(&carrier);
-    hero->controller().Rigidbody().SetInterpolated(false);
+    if (Player* hero = HeroByFeet(collider)) hero->GetNode().SetParent(&carrier);
 }
 
 void ReleaseByFeet(const Collider& collider) {
-    Player* hero = HeroByFeet(collider);
-    if (!hero) return;
-    hero->Reset();
-    hero->controller().Rigidbody().SetInterpolated(true);
+    if (Player* hero = HeroByFeet(collider)) hero->Reset();
 }
 
 }  // namespace grove

@@ -11,6 +11,9 @@ public:
     void Start(std::string_view clip, float distance, Vec2 position) {
         if (!m_sound) m_sound = SoundManager::PlaySound3D(clip, distance, true, position);
     }
+    void MoveTo(Vec2 position) const {
+        if (m_sound) m_sound->SetPosition(position);
+    }
     void Stop() {
         if (m_sound) m_sound->Destroy();
         m_sound = nullptr;

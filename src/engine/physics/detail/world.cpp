@@ -94,10 +94,14 @@ void World::CarryRiders(const Solid& support, const Transform& move, const Solid
         Solid* rider = RiderOn(&support, touch);
         if (!rider || !rider->IsDynamic() || !rider->Native()->IsEnabled()) continue;
         if (std::exchange(rider->carriedBy, m_carryCount) == m_carryCount) continue;
-        if (StandsOnSomethingFixed(*rider, carrier) && !rider->IsDisplaced()) continue;
 
         const Vec2 foothold = touch.points[0];
         Vec2 shift = move.Point(foothold) - foothold;
+        if (StandsOnSomethingFixed(*rider, carrier) && !rider->IsDisplaced()) {
+            // The ground holds it back from every move but a lift.
+            if (shift.y <= 0) continue;
+            shift.x = 0;
+        }
         if (rider->body->Frozen().x) shift.x = 0;
         if (rider->body->Frozen().y) shift.y = 0;
         // One that hangs under the carrier has been moved by it already.
