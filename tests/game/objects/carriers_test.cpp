@@ -73,18 +73,12 @@ void PushSwing(playtest::Session&, bool forth) {
 }
 
 const Carrier CARRIERS[] = {
-    {"elevator", "floor", {-2.6f, 0}, SendEveryKey},
-    {"lowerer", "floor", {-2.1f, 0}, SendEveryKey},
-    {"path", "deck", {-0.6f, 0}, SendEveryKey},
-    {"lift", "deck", {-0.6f, 0}, SendEveryKey},
-    {"shuttle", "deck", {-0.6f, 0}, nullptr},
-    {"circuit", "deck", {-0.6f, 0}, nullptr},
-    {"keyed", "deck", {-0.6f, 0}, SendEveryKey},
-    {"island", "deck", {-0.6f, 0}, nullptr},
-    {"cart", "deck", {-0.7f, 0.9f}, SteerCart},
-    {"gondola", "deck", {-0.6f, 0}, SendEveryKey},
-    {"swing", "deck", {-0.6f, 0}, PushSwing},
-    {"seesaw", "deck", {-2.2f, 0.45f}, TipSeesaw, 0.35f},
+    {"elevator", "floor", {-2.6f, 0}, SendEveryKey}, {"lowerer", "floor", {-2.1f, 0}, SendEveryKey},
+    {"path", "deck", {-0.6f, 0}, SendEveryKey},      {"lift", "deck", {-0.6f, 0}, SendEveryKey},
+    {"shuttle", "deck", {-0.6f, 0}, nullptr},        {"circuit", "deck", {-0.6f, 0}, nullptr},
+    {"keyed", "deck", {-0.6f, 0}, SendEveryKey},     {"island", "deck", {-0.6f, 0}, nullptr},
+    {"cart", "deck", {-0.7f, 0.9f}, SteerCart},      {"gondola", "deck", {-0.6f, 0}, SendEveryKey},
+    {"swing", "deck", {-0.6f, 0}, PushSwing},        {"seesaw", "deck", {-2.2f, 0.45f}, TipSeesaw, 0.35f},
 };
 
 /// The cow stands on the carrier, with the chick on its back and a crate beside it.
@@ -202,7 +196,8 @@ TEST_P(CarriersAtEachRate, TheCartGlidesAlikeAndStaysOnItsRail) {
     const float start = cart.Position().x;
     Cow().GetNode().SetPosition({start - 3, 0});
     Play("wait 0.2\ndown Right\npress Space");
-    session.Until("the cow to board", [&] { return Cow().GetNode().Parent() == &cart; }, 2);
+    session.Until(
+        "the cow to board", [&] { return Cow().GetNode().Parent() == &cart; }, 2);
     Play("wait 1");
     EXPECT_NEAR(cart.Position().x - start, 3.5, 0.2);
     Play("wait 4\nup Right");
@@ -253,7 +248,8 @@ TEST_F(CarriersTest, AKeyedPlatformHaltsBeforeAKeyedNodeAndPassesTheOthers) {
         const char* key;
         bool state;
         Vec2 rest;
-    } CALLS[] = {{"gold", false, {62, 1}}, {"orange", true, {63, 1}}, {"gold", true, {68, 4}}, {"orange", true, {63, 1}}};
+    } CALLS[] = {
+        {"gold", false, {62, 1}}, {"orange", true, {63, 1}}, {"gold", true, {68, 4}}, {"orange", true, {63, 1}}};
     for (const auto& [key, state, rest] : CALLS) {
         GameController::DoTrigger(key, state);
         Play("wait 3");
