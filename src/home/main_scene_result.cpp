@@ -1,0 +1,206 @@
+#include "home/main_scene.h"
+
+#include <fmt/format.h>
+
+#include "core/game_constant.h"
+#include "core/loader_config.h"
+#include "core/main_controller.h"
+#include "core/main_model.h"
+#include "core/remote_config.h"
+#include "core/sound_manager.h"
+#include "core/ui/counting_label.h"
+#include "engine/base/log.h"
+#include "engine/rig/rig.h"
+#include "engine/ui/label.h"
+#include "home/ball_ui.h"
+#include "services/ads/ads_manager.h"
+#include "services/tracking_manager.h"
+
+#include <algorithm>
+
+namespace grove {
+namespace {
+
+constexpr float POPUP_DELAY = 0.5f;
+
+// Children of the complete panel
+constexpr const char* FREE_REWARD = "button-x2-reward";
+constexpr const char* VIDEO_REWARD = "button-x2-reward-ads";
+constexpr const char* NO_THANKS = "text-nothanks";
+
+void PlayHomeMusic() {
+    SoundManager::PlaySound(GameConstant::AUDIO_MUSIC_HOME, true, true);
+}
+
+PopupType PopupForAdventureWin() {
+    const AdventureConfig* won =
+        LoaderConfig::Instance().GetAdventureData(std::to_string(MainModel::mapLevelAdventure - 1));
+    if (!won) return PopupType::SelectAdventure;
+    if (MainModel::OwnsSkin(won->skin, PlayerType::Chick)) return PopupType::WinAdventure;
+    return MainModel::newStar >= won->star ? PopupType::SpecialSkinAdventure : PopupType::PrisonAdventure;
+}
+
+void ShowAdventureResult(bool won) {
+    MainModel::selectLevel = won ? -1 : MainModel::mapLevelAdventure;
+    MainController::OpenPopup(won ? PopupForAdventureWin() : PopupType::SelectAdventure, false);
+}
+
+bool EarnsCardSkins(int wonLevel) {
+    const int sinceFirst = wonLevel - RemoteConfig::levelShowCardSkin;
+    const int period = RemoteConfig::levelCountShowCardSkin;
+    return sinceFirst >= 0 && period >= 1 && sinceFirst % period == 0;
+}
+
+bool OpensSpecialShop(int levelIndex) {
+    const auto& levels = RemoteConfig::levelsSpecialShop;
+    return std::ranges::find(levels, std::to_string(levelIndex)) != levels.end();
+}
+
+}  // namespace
+
+void MainScene::OnUpdateLevelResult(std::optional<LevelResult> result) {
+    m_levelResult = result;
+    StartRoutine(IDelayInitBossInfo(MainModel::mapLevel));
+    m_textLevel->GetNode().Parent()->SetActive(true);
+    if (InAdventure()) Log::Debug("[DEBUG] - ModePlay Adventure");
+    if (InAdventure() || !result) {
+        DefaultUIMainScene(MainModel::mapLevel);
+        if (result) ShowAdventureResult(result->isComplete);
+        return;
+    }
+
+    const int played = result->isComplete ? result->mapLevel - 1 : result->mapLevel;
+    m_textLevel->SetText(played == 0 ? "TUTORIAL" : fmt::format("LEVEL {}", played));
+    m_textCoin->Show(result->oldCoin);
+    m_buttonPlay->SetActive(false);
+    m_objComplete->SetActive(result->isComplete);
+    m_objFail->SetActive(!result->isComplete);
+    if (result->isComplete) return;
+    for (const PlayerType hero : HEROES) CharacterOf(hero).Get<BallUi>()->SetAnimation("sad");
+}
+
+void MainScene::DefaultUIMainScene(int level) {
+    m_showDecor = true;
+    PlayHomeMusic();
+    m_textLevel->SetText(level == 0 ? "Tutorial" : fmt::format("Level {}", level));
+    m_objComplete->SetActive(false);
+    m_objFail->SetActive(false);
+    m_buttonPlay->SetActive(true);
+    m_textCoin->Show(MainModel::totalCoin);
+}
+
+void MainScene::ShowLevelFail() {
+    SoundManager::PlaySound(GameConstant::AUDIO_GAMEOVER);
+    StartRoutine(SchedulePlaySoundBG(3.5f));
+}
+
+void MainScene::ShowLevelComplete(LevelResult result) {
+    SoundManager::PlaySound(GameConstant::AUDIO_VICTORY);
+    const bool hasPopups = SchedulePopups(result);
+    if (MainModel::mapLevel == RemoteConfig::levelShowModeAdventure + 1) StartRoutine(ScheduleShowSelectAdventure());
+    StartRoutine(SchedulePlaySoundBG(4));
+
+    // After popups or the room editor, the win effect comes from OnShow.
+    if (hasPopups) return;
+    if (IsDecorDue()) {
+        m_showDecor = true;
+        StartRoutine(ScheduleShowDecor());
+        return;
+    }
+    ShowEffectWin(result);
+    m_levelResult.reset();
+}
+
+bool MainScene::SchedulePopups(const LevelResult& result) {
+    const int won = result.mapLevel - 1;
+    const bool asksRating = won == RemoteConfig::levelShowPopupRateUs;
+    if (asksRating && RemoteConfig::isShowInAppReview) StartRoutine(ScheduleShowInAppReview());
+
+    const struct {
+        PopupType type;
+        bool due;
+        float delay = POPUP_DELAY;
+    } schedule[] = {
+        {PopupType::UnlockCardSkin, EarnsCardSkins(won), 0},
+        {PopupType::UnlockSkin, MainModel::GetUnlockRescueSkin().skin >= 0},
+        {PopupType::RescueComboSkins, MainModel::GetUnlockRescueComboSkin().levelUnlock > 0},
+        {PopupType::Treasure, MainModel::keyQuantity > 0},
+        {PopupType::DailyReward, won == RemoteConfig::levelShowDailyReward},
+        {PopupType::RateUs, asksRating && !RemoteConfig::isShowInAppReview},
+        {PopupType::LuckySpin, won == RemoteConfig::levelShowLuckySpin},
+        {PopupType::Shop, OpensSpecialShop(result.realMapLevel)},
+    };
+    for (const auto& step : schedule) {
+        if (step.due) StartRoutine(ScheduleShowPopup(step.type, step.delay));
+    }
+    return std::ranges::any_of(schedule, [](const auto& step) { return step.due; });
+}
+
+Routine MainScene::ScheduleShowPopup(PopupType type, float seconds) {
+    co_await Seconds(seconds);
+    MainController::OpenPopup(type, true);
+}
+
+Routine MainScene::ScheduleShowInAppReview() {
+    co_await NextFrame();
+    MainController::RateUs();
+}
+
+Routine MainScene::ScheduleShowSelectAdventure() {
+    co_await NextFrame();
+    m_buttonSelectAdventure->SetActive(true);
+    m_handleTutorialAdventure->SetActive(true);
+}
+
+Routine MainScene::ScheduleShowDecor() {
+    co_await Seconds(POPUP_DELAY);
+    EditThemeOnclick();
+}
+
+Routine MainScene::SchedulePlaySoundBG(float seconds) {
+    co_await Seconds(seconds);
+    PlayHomeMusic();
+}
+
+Routine MainScene::ScheduleShowNoThanks() {
+    co_await Seconds(RemoteConfig::timeDelayNothanks / 1000.0);
+    m_objComplete->FindChild(NO_THANKS)->SetActive(true);
+}
+
+void MainScene::ShowEffectWin(const LevelResult& result) {
+    m_effectWin->SetActive(true);
+
+    const bool needsVideo = result.mapLevel > RemoteConfig::levelShowX2Reward;
+    const bool isTutorial = result.mapLevel < 2;
+    Node& freeReward = *m_objComplete->FindChild(FREE_REWARD);
+    m_objComplete->FindChild(VIDEO_REWARD)->SetActive(needsVideo);
+    freeReward.SetActive(!needsVideo && result.coin > 0);
+    freeReward.FindChild("hand")->SetActive(isTutorial);
+    if (needsVideo || !isTutorial) m_nothankTimer = StartRoutine(ScheduleShowNoThanks());
+    // With nothing to double there is nothing to decline either, and the way on is the play button.
+    if (!needsVideo && result.coin <= 0) OnResetUi();
+
+    Node& reward = *m_objComplete->FindChild("level-reward");
+    reward.SetActive(true);
+    reward.FindChild("text-level-value")->Get<Label>()->SetNumber(result.coin * GameConstant::COIN_RATIO);
+    StartRoutine(CreateCompleteCoin(result.coin));
+}
+
+void MainScene::X2FreeLevelRewardOnclick() {
+    Click();
+    MainController::X2LevelReward();
+}
+
+void MainScene::X2LevelRewardOnclick() {
+    Click();
+    AdsManager::Instance->ShowVideoReward({this, MainController::X2LevelReward});
+    TrackingManager::WatchAdsX2Reward();
+}
+
+void MainScene::OnResetUi() {
+    m_nothankTimer.Stop();
+    for (const char* offer : {NO_THANKS, FREE_REWARD, VIDEO_REWARD}) m_objComplete->FindChild(offer)->SetActive(false);
+    m_buttonPlay->SetActive(true);
+}
+
+}  // namespace grove
