@@ -1,0 +1,222 @@
+#include "core/main_model.h"
+#include "engine/render/world_text.h"
+#include "game/game_fixture.h"
+#include "level/game_controller.h"
+#include "level/hero/player.h"
+#include "objects/effects/one_shot_effect.h"
+#include "objects/gate/object_home.h"
+
+namespace grove {
+namespace {
+
+/// From the left: the pig, the cow (in control) and the chick at 8, coins, a star, the red plate at 16, the blue lever
+/// at 22, the gold key above 29 and its door at 32, the two trigger zones, a save area from 40 to 44, the gate at 57.
+class MechanismsTest : public GameTest {
+protected:
+    using Sent = std::vector<std::pair<std::string, bool>>;
+
+    explicit MechanismsTest(int hz = 60) : GameTest(hz) {}
+
+    void SetUp() override {
+        Play("level level-test-mechanisms\nuntil playing");
+        GameController::triggerEvent.Add(session,
+                                         [this](const std::string& key, bool on) { sent.emplace_back(key, on); });
+    }
+
+    static Node& Named(std::string_view name) { return *Scenes::FindNode(name); }
+    static float Lift(std::string_view door) { return Named(door).FindChild("leaf")->LocalPosition().y; }
+    static Node& Hero(PlayerType type) { return Player::Find(type)->GetNode(); }
+    static Node& Build(const std::string& json) { return Instantiate(Library::Add(json, json)); }
+    void Send(const std::string& key, double thenWait) {
+        GameController::DoTrigger(key, true);
+        session.Wait(thenWait);
+    }
+
+    Sent sent;
+};
+
+TEST_F(MechanismsTest, AHerosOwnCoinIsThereOnlyForThatHero) {
+    Hero(PlayerType::Chick).SetPosition({0.5f, 0});
+    Play("walk 11");
+    EXPECT_EQ(Named("text").Get<WorldText>()->Text(), "+5");
+    Play("jump 14.5\nwait 0.5");
+    EXPECT_EQ(MainModel::levelCoin, 1);
+
+    MainModel::ActiveCoinInGame(2);
+    Play("hero pig\nwait 0.6\nwalk 11");
+    EXPECT_EQ(Named("text").Get<WorldText>()->Text(), "+10");
+    EXPECT_EQ(MainModel::levelCoin, 3);
+}
+
+TEST_F(MechanismsTest, AStarCountsOnceAndAHintShowsOnlyToAHeroInItsZone) {
+    Play("hero chick\nwalk 14\nuntil state texts has \"1/2\"");
+    const Node& bubble = *Named("hint").FindChild("bubble");
+    EXPECT_FALSE(bubble.IsActive());
+    Hero(PlayerType::Chick).SetPosition({39, 0});
+    Play("walk 42");
+    EXPECT_TRUE(bubble.IsActive());
+    Play("walk 45\nexpect texts has \"1/2\"");
+    EXPECT_FALSE(bubble.IsActive());
+}
+
+TEST_F(MechanismsTest, TheMagnetDrawsACoinFromAfar) {
+    GameController::ActiveMagnet(true);
+    Play("wait 1");
+    EXPECT_EQ(MainModel::levelCoin, 1);
+}
+
+TEST_F(MechanismsTest, APlateHoldsItsDoorUntilTheLastPresserLeaves) {
+    Play("hero chick\nwalk 16.6\nhero cow\nwalk 14.8\nhero chick\nwalk 19\nwait 0.6");
+    EXPECT_EQ(sent, (Sent{{"red", true}}));
+    EXPECT_FLOAT_EQ(Lift("red-door"), 2.5f);
+    EXPECT_FALSE(Named("red-door").Get<Collider>()->IsEnabled());
+
+    Play("hero cow\nwalk 13");
+    EXPECT_TRUE(Named("red-door").Get<Collider>()->IsEnabled());
+    Play("wait 0.6");
+    EXPECT_EQ(sent, (Sent{{"red", true}, {"red", false}}));
+    EXPECT_FLOAT_EQ(Lift("red-door"), 0);
+}
+
+TEST_F(MechanismsTest, AClosingDoorShovesEachHeroAsideAndNotIntoTheGround) {
+    Build(R"({"prefab": "objects/door", "at": [50, 0], "set": {"m_key": "grey"}})");
+    for (const PlayerType type : HEROES) {
+        Node& hero = Hero(type);
+        const Vec2 start = hero.Position();
+        Send("grey", 0.6);
+        hero.SetPosition({50, 0});
+        Send("grey", 1.5);
+        EXPECT_GT(std::abs(hero.Position().x - 50), 0.7f) << hero.name;
+        EXPECT_NEAR(hero.Position().y, 0, 0.1f) << hero.name;
+        hero.SetPosition(start);
+    }
+}
+
+TEST_F(MechanismsTest, AKeyDoorWaitsForItsKeyAndThenSpendsIt) {
+    Hero(PlayerType::Cow).SetPosition({26, 0});
+    Play("down Right\nwait 3\nup Right");
+    EXPECT_LT(Hero(PlayerType::Cow).Position().x, 31);
+
+    Play("walk 28.5\njump\nwait 0.3");
+    EXPECT_TRUE(MainModel::HasKey("gold"));
+    Play("walk 33.5");
+    EXPECT_FALSE(MainModel::HasKey("gold"));
+    EXPECT_EQ(sent, (Sent{{"gold", true}}));
+}
+
+TEST_F(MechanismsTest, ZonesSendOnceForTheFirstHeroAndForTheThird) {
+    Hero(PlayerType::Cow).SetPosition({33.7f, 0});
+    Play("walk 40\nwalk 34\nwalk 46");
+    Hero(PlayerType::Pig).SetPosition({37.5f, 0});
+    Play("hero pig\nwalk 42");
+    EXPECT_EQ(sent, (Sent{{"violet", true}}));
+
+    Hero(PlayerType::Chick).SetPosition({37.5f, 0});
+    Play("wait 1.2");
+    EXPECT_EQ(sent, (Sent{{"violet", true}, {"jade", true}}));
+    EXPECT_FLOAT_EQ(Lift("slab"), 2);
+    EXPECT_TRUE(Named("slab").GetInChildren<Collider>()->IsEnabled());
+}
+
+TEST_F(MechanismsTest, ATurnThroughZeroIsTheSameWithAndWithoutABodyAndReversesFromWhereItStopped) {
+    Node& bare = Build(R"({"angle": 30, "ObjectRotate": {"m_key": "violet", "m_sweep": -300, "m_canInvert": true}})");
+    const auto expectAfter = [&](double seconds, float angle) {
+        session.Wait(seconds);
+        EXPECT_NEAR(DeltaAngle(angle, bare.Angle()), 0, 12) << angle;
+        EXPECT_NEAR(DeltaAngle(angle, Named("bridge").Angle()), 0, 12) << angle;
+    };
+    Send("violet", 0);
+    expectAfter(0.2, -30);
+    expectAfter(1, 90);
+    Send("violet", 0);
+    expectAfter(0.2, 150);
+    expectAfter(0.3, 240);
+    Send("violet", 0);
+    expectAfter(0.3, 150);
+    expectAfter(1, 90);
+}
+
+TEST_F(MechanismsTest, ATurnstileResumesWhereItPaused) {
+    Send("Orange", 1);
+    EXPECT_EQ(Named("turnstile").Angle(), 0);
+    Send("orange", 1);
+    Send("orange", 1);
+    EXPECT_NEAR(Named("turnstile").Angle(), 90, 3);
+    Send("orange", 0.5);
+    EXPECT_NEAR(Named("turnstile").Angle(), 135, 3);
+}
+
+TEST_F(MechanismsTest, ASaveAreaServesOnlyItsHeroesAndACheckpointTheFirstComer) {
+    Hero(PlayerType::Chick).SetPosition({39, 0});
+    Play("hero chick\nwalk 43");
+    EXPECT_EQ(MainModel::savePointChick, (Vec2{39, 0}));
+
+    Hero(PlayerType::Cow).SetPosition({38, 0});
+    Play("walk 48\nhero cow\nwalk 42");
+    EXPECT_NEAR(MainModel::savePointChick.x, 48, 0.6f);
+    EXPECT_NEAR(MainModel::savePointCow.x, 42, 1.3f);
+    EXPECT_EQ(MainModel::savePointAdventure, (Vec2{47, 0}));
+}
+
+TEST_F(MechanismsTest, TheGateWantsAllThreeAtOnceButNoStars) {
+    const ObjectHome& gate = *Named("gate").Get<ObjectHome>();
+    Hero(PlayerType::Cow).SetPosition({51, 0});
+    Play("walk 53\nwait 0.5\nwalk 50\nwait 1");
+    EXPECT_FALSE(gate.Get<Collider>()->IsEnabled());
+
+    Hero(PlayerType::Pig).SetPosition({59, 0});
+    Play("walk 55\nwait 1.2\nwalk 50");
+    Hero(PlayerType::Chick).SetPosition({57, 0});
+    Play("wait 1.2");
+    EXPECT_FALSE(gate.stoped);
+
+    Play("walk 55");
+    EXPECT_TRUE(gate.stoped);
+    Play("until scene home");
+}
+
+TEST_F(MechanismsTest, ADeathEffectReportsAndRemovesItself) {
+    const Ref<Node> effect = Instantiate(Library::Get("fx/dead"));
+    int reports = 0;
+    effect->Get<EffectDead>()->onComplete = {session, [&reports] { ++reports; }};
+    session.Wait(1);
+    EXPECT_EQ(reports, 1);
+    EXPECT_FALSE(effect);
+}
+
+class LeverTest : public MechanismsTest, public testing::WithParamInterface<int> {
+protected:
+    LeverTest() : MechanismsTest(GetParam()) {}
+};
+INSTANTIATE_TEST_SUITE_P(Hz, LeverTest, FRAME_RATES);
+
+TEST_P(LeverTest, EachHeroSwingsItBothWaysWithItsBodyAndItsTwinFollows) {
+    const Node& stick = *Named("lever").FindChild("stick");
+    const Node& twin = *Named("twin").FindChild("stick");
+    for (const auto& [type, name] :
+         {std::pair{PlayerType::Cow, "cow"}, {PlayerType::Pig, "pig"}, {PlayerType::Chick, "chick"}}) {
+        SCOPED_TRACE(name);
+        Node& hero = Hero(type);
+        const Vec2 start = hero.Position();
+        hero.SetPosition({19, 0});
+        sent.clear();
+
+        Play(fmt::format("hero {}\ndown Right\nwait 0.7\nup Right\nwait 0.6", name));
+        EXPECT_EQ(sent, (Sent{{"blue", true}}));
+        EXPECT_FLOAT_EQ(Lift("blue-door"), 2.5f);
+        EXPECT_NEAR(DeltaAngle(-38, stick.Angle()), 0, 4);
+        EXPECT_NEAR(DeltaAngle(-38, twin.Angle()), 0, 4);
+
+        Play("jump 25\ndown Left\nwait 0.7\nup Left\nwait 0.6");
+        EXPECT_EQ(sent, (Sent{{"blue", true}, {"blue", false}}));
+        EXPECT_FLOAT_EQ(Lift("blue-door"), 0);
+        EXPECT_NEAR(DeltaAngle(42, twin.Angle()), 0, 4);
+        Play("jump 19");
+        EXPECT_EQ(sent.size(), 2u);
+        EXPECT_NEAR(Distance(stick.LocalPosition(), {0, 0.22f}), 0, 0.02f);
+        hero.SetPosition(start);
+    }
+}
+
+}  // namespace
+}  // namespace grove
