@@ -1,0 +1,135 @@
+#include "level/lucky/panel_lucky_reward.h"
+
+#include "core/game_constant.h"
+#include "core/game_extension.h"
+#include "core/main_controller.h"
+#include "core/main_model.h"
+#include "core/remote_config.h"
+#include "core/sound_manager.h"
+#include "level/game_controller.h"
+#include "level/lucky/lucky_item.h"
+#include "services/ads/ads_manager.h"
+
+namespace grove {
+namespace {
+
+int DrawAmount(LuckyReward reward) {
+    if (reward == LuckyReward::Coin) return 100 * Random::Range(1, 4);
+    return reward == LuckyReward::Heart ? Random::Range(1, 3) : 0;
+}
+
+void Close() {
+    GameController::ShowPanelLuckyRewardIngame(false);
+}
+
+}  // namespace
+
+GROVE_COMPONENT(PanelLuckyReward);
+
+void PanelLuckyReward::Describe(Fields& fields) {
+    fields.Require("m_content", m_content);
+    fields.Require("m_item", m_item);
+    fields.Require("m_buttonButton", m_buttonButton);
+    fields.Handler("CloseOnclick", &PanelLuckyReward::CloseOnclick);
+}
+
+void PanelLuckyReward::OnCreate() {
+    using enum LuckyReward;
+    m_luckyRewards = {Coin, Coin, CardSkin, Heart};
+    GameExtension::Shuffle(m_luckyRewards);
+    if (!MainModel::firstUseLuckyReward()) {
+        const auto coins = std::ranges::find(m_luckyRewards, Coin) - m_luckyRewards.begin();
+        GameExtension::Swap(m_luckyRewards, 0, static_cast<int>(coins));
+    }
+    for (const LuckyReward reward : m_luckyRewards) m_rewardItems.push_back(DrawAmount(reward));
+}
+
+void PanelLuckyReward::OnEnable() {
+    MainController::onUpdateLuckyReward.Add(this, &PanelLuckyReward::OnSwapRewardItem);
+    MainController::onClaimLuckyReward.Add(this, &PanelLuckyReward::OnRewardItem);
+}
+
+void PanelLuckyReward::OnDisable() {
+    MainController::onUpdateLuckyReward.Remove(this);
+    MainController::onClaimLuckyReward.Remove(this);
+    m_shakeTimer.Kill();
+}
+
+void PanelLuckyReward::OnStart() {
+    m_buttonButton->SetActive(false);
+    m_content->DestroyChildren();
+    for (int i = 0; i < GameConstant::TOTAL_ITEM_LUCKY_REWARD; ++i) {
+        Node& item = Instantiate(*m_item, m_content);
+        item.name = "item-" + std::to_string(i);
+        item.SetActive(true);
+        m_luckyItems.emplace_back(item.Get<LuckyItem>());
+    }
+    m_shakeTimer = Tweens::Sequence(this)
+                       .AppendCallback({this, &PanelLuckyReward::PlayAnimation})
+                       .AppendInterval(3)
+                       .SetLoops(Tween::FOREVER);
+}
+
+void PanelLuckyReward::PlayAnimation() {
+    StartRoutine(IEWaitHit(0.2f));
+}
+
+Routine PanelLuckyReward::IEWaitHit(float gap) {
+    for (const Ref<LuckyItem>& item : m_luckyItems) {
+        co_await Seconds(gap);
+        if (item->IsFreeToShake()) item->HitHayCock();
+    }
+}
+
+CardSkin PanelLuckyReward::DrawCard() {
+    using namespace GameConstant;
+    const bool cow = Random::Range(0, 2) == 0;
+    const bool forVideos = Random::Range(0, 2) == 0;
+    using Skins = std::span<const int>;
+    const Skins skins = cow ? (forVideos ? Skins(M_AD_COW_SKIN) : Skins(M_FREE_COW_SKIN))
+                            : (forVideos ? Skins(M_AD_PIG_SKIN) : Skins(M_FREE_PIG_SKIN));
+    const PlayerType hero = cow ? PlayerType::Cow : PlayerType::Pig;
+    for (int redraws = 0;; ++redraws) {
+        const int skin = skins[static_cast<size_t>(Random::Range(0, static_cast<int>(skins.size())))];
+        if (redraws == M_MAX_LIMIT_ATEMP || !MainModel::OwnsSkin(skin, hero)) return {hero, skin};
+    }
+}
+
+void PanelLuckyReward::OnSwapRewardItem(LuckyItem* item) {
+    const auto pick = static_cast<size_t>(m_count++);
+    InfoLuckyReward info{.reward = m_luckyRewards[pick], .quality = m_rewardItems[pick]};
+    if (info.reward == LuckyReward::CardSkin) info.cardSkin = DrawCard();
+    item->UpdateInfo(info);
+    m_buttonButton->SetActive(true);
+    if (!MainModel::firstUseLuckyReward()) MainModel::UpdateFirstUseLuckyReward(true);
+}
+
+void PanelLuckyReward::OnRewardItem(LuckyItem* item) {
+    item->index = m_countReward++;
+    const InfoLuckyReward& info = item->Info();
+    if (info.reward == LuckyReward::Coin) {
+        GameController::BonusCoins(info.quality, item->Position());
+    } else if (info.reward == LuckyReward::Heart) {
+        GameController::BonusHearts(info.quality, item->Position());
+    } else {
+        item->CollectionCard();
+    }
+    StartRoutine(IWaitClose());
+}
+
+Routine PanelLuckyReward::IWaitClose() {
+    co_await Seconds(2);
+    if (std::ranges::all_of(m_luckyItems, [](const Ref<LuckyItem>& item) { return item->isClaim; })) Close();
+}
+
+void PanelLuckyReward::CloseOnclick() {
+    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    StopAllRoutines();
+    if (RemoteConfig::activeInterPopupBack) {
+        AdsManager::Instance->ShowInterstitial("popup_back", {this, Close});
+    } else {
+        Close();
+    }
+}
+
+}  // namespace grove
