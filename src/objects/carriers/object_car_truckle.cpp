@@ -31,18 +31,18 @@ void ObjectCarTruckle::OnTriggerEnter(Collider& other) {
     Player* hero = HeroByFeet(other);
     if (!m_players.Add(hero)) return;
     hero->GetNode().SetParent(&GetNode());
-    hero->LockMove();
-    // It comes aboard at a run, and would slide off the far end.
-    hero->controller().ReleaseMove();
     StopListening();
     InputActions::leftAction.Add(this, [this](PlayerType) { Steer(-1); });
     InputActions::rightAction.Add(this, [this](PlayerType) { Steer(1); });
 }
 
-// A rider gets all its buttons back when it recovers from a blow.
+// At every step, because a rider gets all its buttons back when it recovers from a blow.
 void ObjectCarTruckle::OnTriggerStay(Collider& other) {
     Player* hero = HeroByFeet(other);
-    if (hero && hero->GetNode().Parent() == &GetNode()) hero->LockMove();
+    if (!hero || hero->GetNode().Parent() != &GetNode()) return;
+    hero->LockMove();
+    // It comes aboard at a run, and would slide off the far end.
+    hero->controller().ReleaseMove();
 }
 
 void ObjectCarTruckle::OnTriggerExit(Collider& other) {

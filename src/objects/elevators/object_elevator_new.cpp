@@ -6,17 +6,16 @@ namespace grove {
 
 GROVE_COMPONENT(ObjectElevatorNew);
 
-void ObjectElevatorNew::OnBuild() {
-    Elevator::OnBuild();
-    RefuseIf(!Get<MovingPlatform>(), "it needs a MovingPlatform on its node");
+void ObjectElevatorNew::Describe(Fields& fields) {
+    Elevator::Describe(fields);
+    fields.Require("m_movingPlatform", m_movingPlatform);
 }
 
 void ObjectElevatorNew::Follow(bool state) {
-    MovingPlatform& platform = *Get<MovingPlatform>();
     if (state) {
-        platform.MoveForward();
+        m_movingPlatform->MoveForward();
     } else {
-        platform.MoveBackward();
+        m_movingPlatform->MoveBackward();
     }
 }
 

@@ -4,11 +4,17 @@
 
 namespace grove {
 
-/// Sends the `MovingPlatform` of its node forwards on true and backwards on false.
+class MovingPlatform;
+
+/// Sends a platform forwards on true and backwards on false.
 class ObjectElevatorNew final : public Elevator {
+public:
+    void Describe(Fields& fields) override;
+
 private:
-    void OnBuild() override;
     void Follow(bool state) override;
+
+    Ref<MovingPlatform> m_movingPlatform;
 };
 
 }  // namespace grove

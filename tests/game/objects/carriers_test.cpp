@@ -200,7 +200,10 @@ TEST_P(CarriersAtEachRate, TheCartGlidesAlikeAndStaysOnItsRail) {
         "the cow to board", [&] { return Cow().GetNode().Parent() == &cart; }, 2);
     Play("wait 1");
     EXPECT_NEAR(cart.Position().x - start, 3.5, 0.2);
+    // A blow does not give the rider its legs back.
+    GameController::UpdateHealth(-20, PlayerType::Cow);
     Play("wait 4\nup Right");
+    EXPECT_EQ(Cow().GetNode().Parent(), &cart);
     EXPECT_NEAR(cart.Position().x - start, 7.7, 0.01);
     Play("down Left\nwait 5\nup Left");
     EXPECT_NEAR(cart.Position().x, start, 0.01);
