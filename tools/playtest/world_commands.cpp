@@ -30,6 +30,11 @@ const Command REMOTE("remote", [](Session& session, Words& words) {
     if (!platform::DesktopRemoteValues::Current().Deliver(key, words.Rest())) throw Failure("the value is not JSON");
 });
 
+const Command NO_CLOUD("no-cloud", [](Session& session, Words&) {
+    RequireNotLaunched(session);
+    platform::DesktopRemoteValues::Current().available = false;
+});
+
 const Command CLOCK("clock", [](Session&, Words& words) { platform::Get().clock.Set(words.Number()); });
 
 const Command VIDEO("video", [](Session&, Words& words) {

@@ -1,0 +1,145 @@
+#include <fmt/format.h>
+
+#include "core/level_config.h"
+#include "core/main_controller.h"
+#include "core/remote_config.h"
+#include "engine/rig/rig.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text_field.h"
+#include "game/home/home_fixture.h"
+
+namespace grove {
+namespace {
+
+std::string SpriteOf(const Node& node) {
+    const SpriteRef sprite = node.Get<Image>()->GetSprite();
+    return sprite ? sprite->name : "";
+}
+
+TEST_F(HomeTest, EveryWinOffersAWayOn) {
+    LaunchHome();
+    const struct {
+        int level, coinUnits;
+        bool free, video, play;
+    } wins[] = {
+        {0, 0, false, false, true}, {0, 4, true, false, false}, {1, 0, false, false, true},
+        {3, 4, true, false, true},  {7, 0, false, true, true},
+    };
+    for (const auto& win : wins) {
+        SCOPED_TRACE(fmt::format("level {} with {} coins", win.level, win.coinUnits));
+        Win(win.level, win.coinUnits);
+        Play("wait 1");
+        const auto expectButton = [&](const char* handler, bool shown) {
+            Play(fmt::format("expect buttons {} \"{}\"", shown ? "has" : "lacks", handler));
+        };
+        expectButton("X2FreeLevelRewardOnclick", win.free);
+        expectButton("X2LevelRewardOnclick", win.video);
+        expectButton("PlayOnclick", win.play);
+    }
+}
+
+TEST_F(HomeTest, DoublingForAVideoPaysOnceAndOnlyWhenWatched) {
+    LaunchHome();
+    Win(7, 30);
+    Play(R"(video close
+            tap X2LevelRewardOnclick
+            wait 2
+            expect model.totalCoin == 150
+            video reward
+            tap X2LevelRewardOnclick
+            wait 2
+            expect model.totalCoin == 300
+            expect buttons lacks "X2LevelRewardOnclick"
+            expect buttons has "PlayOnclick")");
+}
+
+TEST_F(HomeTest, CountersEndOnTheBalanceWhenFlightsOverlap) {
+    LaunchHome("pref user-heart 10");
+    Win(3, 20);
+    Play("wait 1.2\ntap X2FreeLevelRewardOnclick");
+    MainController::BonusHeart(8);
+    MainController::BonusHeart(1);
+    Play(R"(wait 6
+            expect texts has "200"
+            expect texts has "19")");
+}
+
+TEST_F(HomeTest, ACardPeriodBelowOneMeansNoCardPopup) {
+    LaunchHome("remote LEVEL_COUNT_SHOW_CARDSKIN 0");
+    Win(5, 1);
+    Play(R"(wait 1
+            expect popups == []
+            expect buttons has "X2LevelRewardOnclick")");
+}
+
+TEST_F(HomeTest, TheFreeSpinCountsTimeAwayAndIsGrantedOnce) {
+    LaunchHome("pref spin-quantity 0");
+    Play(R"(expect texts has "11:59:59"
+            background 43190)");
+    MainController::UpdateSpin(0);
+    MainController::UpdateSpin(0);
+    Play(R"(expect texts has "00:00:08"
+            wait 12
+            expect model.spinQuatity == 1
+            expect prefs lacks "lucky-spin-start-time")");
+    MainController::UpdateSpin(-1);
+    Play(R"(expect texts has "12:00:00")");
+}
+
+TEST_F(HomeTest, TheStripShowsTheStretchBetweenTwoBosses) {
+    LaunchHome();
+    LevelConfig::instance->levels = {"0", "1-boss", "2", "3-bonus", "4-run", "5-skin", "6-boss", "7"};
+    MainModel::mapLevel = 4;
+    ComeBack({.mapLevel = 4});
+    Play("wait 0.2");
+
+    std::vector<std::string> shown;
+    for (const Node& node : Scenes::FindNode("level-progress")->FindChild("nodes")->Children()) {
+        if (!node.IsActive()) continue;
+        const Node* special = node.FindChild("bg");
+        const bool runs = !special && node.FindChild("icon")->IsActive();
+        shown.push_back(node.name + " " + SpriteOf(special ? *special : node) + (runs ? " run" : ""));
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"node-normal buttons/round-green", "node-bonus buttons/round-green",
+                                               "node-normal buttons/round-orange run", "node-skin buttons/round-grey"}));
+}
+
+TEST_F(HomeTest, TheLevelJumpIgnoresWhatIsNoLevel) {
+    LaunchHome("pref map-level 2");
+    Play("tap CheatLeftOnclick\ntap CheatRightOnclick\ntap CheatCenterOnclick");
+    TextField& input = *Scenes::FindNode("popup-cheat")->GetInChildren<TextField>();
+    for (const char* text : {"", "-1", "-2147483648", "2147483647", "99999999999", "3x"}) {
+        input.SetText(text);
+        Play("tap OkOnclick\ntap CheatAdventureOnclick");
+    }
+    input.SetText("500");
+    Play(R"(tap CheatAdventureOnclick
+            expect model.mapLevel == 3
+            expect model.mapLevelAdventure == 0)");
+}
+
+TEST_F(HomeTest, TheRoomEditorIsOfferedBeforeTheWinEffectAndPutsBackWhatWasOnlyPreviewed) {
+    LaunchHome("no-cloud\npref SHOW_DECOR 1\npref FORCE_PLAY_BEGIN 0\npref SHOW_DECOR_AT_LEVEL 3");
+    Win(3, 2);
+    const Node& curtain = *Scenes::FindNode("curtains-right");
+    Play("expect buttons lacks \"ExitOnclick\"\nwait 1.5");
+    EXPECT_EQ(SpriteOf(curtain), "decor/Rem1");
+    EXPECT_FALSE(Scenes::FindNode("effect-win"));
+
+    Play("tap ExitOnclick\nuntil button X2FreeLevelRewardOnclick");
+    EXPECT_EQ(SpriteOf(curtain), "");
+    EXPECT_EQ(curtain.Get<Image>()->GetColor().a, 0);
+    EXPECT_TRUE(Scenes::FindNode("effect-win"));
+}
+
+TEST_F(HomeTest, MascotsCelebrateBetweenIdles) {
+    LaunchHome();
+    const Rig& cow = *Scenes::FindNode("mascots")->FindChild("skeleton-cow")->Get<Rig>();
+    for (int round = 0; round < 2; ++round) {
+        session.Until("a celebration", [&] { return cow.Current().Name() != "idle"; });
+        session.Until("the next idle", [&] { return cow.Current().Name() == "idle"; });
+    }
+}
+
+}  // namespace
+}  // namespace grove
