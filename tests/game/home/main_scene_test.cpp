@@ -100,8 +100,9 @@ TEST_F(HomeTest, TheStripShowsTheStretchBetweenTwoBosses) {
         const bool runs = !special && node.FindChild("icon")->IsActive();
         shown.push_back(node.name + " " + SpriteOf(special ? *special : node) + (runs ? " run" : ""));
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"node-normal buttons/round-green", "node-bonus buttons/round-green",
-                                               "node-normal buttons/round-orange run", "node-skin buttons/round-grey"}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"node-normal buttons/round-green", "node-bonus buttons/round-green",
+                                        "node-normal buttons/round-orange run", "node-skin buttons/round-grey"}));
 }
 
 TEST_F(HomeTest, TheLevelJumpIgnoresWhatIsNoLevel) {
