@@ -1,0 +1,107 @@
+#include "objects/teleporters/object_teleport.h"
+
+#include "core/game_constant.h"
+#include "engine/tween/tween.h"
+#include "objects/carriers/object_box.h"
+#include "objects/common/hero_contact.h"
+#include "objects/common/key_color.h"
+#include "objects/monsters/object_monster_follow.h"
+
+namespace grove {
+
+namespace {
+
+constexpr float GROWING_SECONDS = 0.1f;
+constexpr int GULP_TRACK = 1;
+
+bool CanTravel(const Collider& collider) {
+    const std::string& tag = collider.Tag();
+    return HeroOf(collider) || (tag == GameConstant::TAG_OBJECT_BOX && collider.Get<ObjectBox>()) ||
+           (tag == GameConstant::TAG_MONSTER_MOVE_GROUND && collider.Get<ObjectMonsterFollow>());
+}
+
+bool Holds(const std::vector<Ref<Node>>& list, const Node& object) {
+    return std::ranges::any_of(list, [&](const Node* listed) { return listed == &object; });
+}
+
+void Strike(std::vector<Ref<Node>>& list, const Node& object) {
+    std::erase_if(list, [&](const Node* listed) { return !listed || listed == &object; });
+}
+
+}  // namespace
+
+GROVE_COMPONENT(ObjectTeleport);
+GROVE_COMPONENT(ObjectTeleportChild);
+
+void ObjectTeleport::Describe(Fields& fields) {
+    fields.Add("m_publicKey", m_publicKey);
+    fields.Add("m_privateKey", m_privateKey);
+    fields.Require("m_showPoint", m_showPoint);
+    fields.Require("m_startShowPoint", m_startShowPoint);
+    fields.Require("m_safeZone", m_safeZone);
+    fields.Require("m_portal", m_portal);
+}
+
+void ObjectTeleport::OnBuild() {
+    m_portal->SetColor(KeyColor(m_publicKey));
+}
+
+void ObjectTeleport::OnTriggerEnter(Collider& other) {
+    Node& object = other.GetNode();
+    const Body* body = object.Get<Body>();
+    if (!body || IsBusyWith(object) || !CanTravel(other)) return;
+    m_ignoreObj.emplace_back(object);
+    m_trigger.Raise(m_publicKey, *this, object, body->Velocity());
+}
+
+void ObjectTeleport::Receive(const std::string& key, ObjectTeleport& sender, Node& object, Vec2 velocity) {
+    if (&sender == this || key != m_privateKey || IsBusyWith(object)) return;
+    m_growingObj.emplace_back(object);
+    const Vec2 wayOut = (m_showPoint->Position() - m_startShowPoint->Position()).Normalized();
+    const Ref<Collider> collider = object.Get<Collider>();
+
+    // The tween reads the full size now and shrinks the object only in its first update, so that a second receiver,
+    // or a hero who turns round in between, cannot leave it at no size for good.
+    object.SetPosition(m_showPoint->Position());
+    const auto grow = [collider, wayOut, pushed = std::make_shared<float>(0)](Vec2 scale) {
+        Node& arrival = collider->GetNode();
+        arrival.SetLocalScale(scale);
+        const float push = collider->Bounds().Size().x / 2 * wayOut.x;
+        arrival.SetPosition(arrival.Position() + Vec2{push - std::exchange(*pushed, push), 0});
+    };
+    Tweens::Value(object, Vec2{}, object.LocalScale(), GROWING_SECONDS, grow)
+        .OnComplete({this, [this, from = Ref<ObjectTeleport>(sender), collider] { OnArrived(from, *collider); }});
+    object.Get<Body>()->SetVelocity(wayOut * velocity.Length());
+    sender.Gulp();
+    Gulp();
+}
+
+void ObjectTeleport::OnArrived(ObjectTeleport* sender, const Collider& arrival) {
+    Node& object = arrival.GetNode();
+    RemoveIgnore(object);
+    if (HasInSafeZone(arrival)) m_ignoreObj.emplace_back(object);
+    if (sender && !sender->HasInSafeZone(arrival)) sender->RemoveIgnore(object);
+    Strike(m_growingObj, object);
+}
+
+void ObjectTeleport::RemoveIgnore(const Node& object) {
+    Strike(m_ignoreObj, object);
+}
+
+bool ObjectTeleport::IsBusyWith(const Node& object) const {
+    return Holds(m_ignoreObj, object) || Holds(m_growingObj, object);
+}
+
+bool ObjectTeleport::HasInSafeZone(const Collider& collider) const {
+    return collider.Bounds().Overlaps(m_safeZone->Bounds());
+}
+
+void ObjectTeleport::Gulp() {
+    m_portal->Play("gulp", false, GULP_TRACK);
+}
+
+void ObjectTeleportChild::OnTriggerExit(Collider& other) {
+    if (m_teleport) m_teleport->RemoveIgnore(other.GetNode());
+}
+
+}  // namespace grove
