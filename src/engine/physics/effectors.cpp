@@ -40,12 +40,19 @@ void OneWayPlatform::OnDisable() {
 void Effector::Describe(Fields& fields) {
     fields.Add("layers", m_layers);
     fields.Add("drag", m_drag);
+    fields.Add("forMass", m_forMass);
+    fields.Add("coreOnly", m_coreOnly);
+}
+
+float Effector::ForceOn(const Body& body, float force) const {
+    return m_forMass > 0 ? force * body.Mass() / m_forMass : force;
 }
 
 void Effector::OnTriggerStay(Collider& other) {
     Body* body = other.GetBody();
     if (!IsLive() || !body || body->Type() != BodyType::Dynamic) return;
     if (other.IsTrigger() || !m_layers.Has(other.GetNode().Layer())) return;
+    if (m_coreOnly && &other.GetNode() != &body->GetNode()) return;
     const auto isBody = [body](const Ref<Body>& inside) { return inside.Get() == body; };
     if (std::ranges::any_of(m_inside, isBody)) return;
     // Triggers of child nodes report here too when this node holds their body.
@@ -72,7 +79,7 @@ void AreaEffector::Describe(Fields& fields) {
 
 void AreaEffector::Affect(Body& body) {
     SlowDown(body, m_drag);
-    body.AddForce(GetNode().World().Vector(Vec2{1, 0}.Rotated(m_angle)).Normalized() * m_force);
+    body.AddForce(GetNode().World().Vector(Vec2{1, 0}.Rotated(m_angle)).Normalized() * ForceOn(body, m_force));
 }
 
 void PointEffector::Describe(Fields& fields) {
@@ -82,7 +89,7 @@ void PointEffector::Describe(Fields& fields) {
 
 void PointEffector::Affect(Body& body) {
     SlowDown(body, m_drag);
-    body.AddForce((body.Internals().Bounds().Centre() - Position()).Normalized() * m_force);
+    body.AddForce((body.Internals().Bounds().Centre() - Position()).Normalized() * ForceOn(body, m_force));
 }
 
 void BuoyancyEffector::Describe(Fields& fields) {

@@ -21,6 +21,8 @@ public:
 
 protected:
     virtual void Affect(Body& body) = 0;
+    /// What a push of `force` comes to for this body.
+    float ForceOn(const Body& body, float force) const;
 
     float m_drag = 0;  ///< The share of its speed that a body loses in a second, roughly.
 
@@ -29,6 +31,8 @@ private:
     void OnTriggerStay(Collider& other) final;
 
     LayerMask m_layers = LayerMask::All();
+    float m_forMass = 0;      ///< Above 0, a push is meant for this mass, and speeds up every other body just as much.
+    bool m_coreOnly = false;  ///< Only a collider on the body's own node counts as inside, not those of its children.
     std::vector<Ref<Body>> m_inside;
 };
 

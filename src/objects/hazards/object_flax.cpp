@@ -47,7 +47,8 @@ void ObjectFlax::ResizeWidth() {
 }
 
 void ObjectFlax::UpdateForce() {
-    for (const auto& half : {m_left, m_right}) half->Get<AreaEffector>()->SetForce(static_cast<float>(m_forceMagnitude));
+    for (const auto& half : {m_left, m_right})
+        half->Get<AreaEffector>()->SetForce(static_cast<float>(m_forceMagnitude));
 }
 
 void ObjectFlaxChild::OnCreate() {

@@ -61,7 +61,7 @@ Routine ObjectMace::WaitAndDrop() {
 void ObjectMace::OnLanded() {
     if (m_players.HasActive()) GameController::ShakeCamera();
     StartRoutine(WaitAndRise());
-    StopRattle();
+    m_sound.Stop();
     SoundManager::PlaySound3D(GameConstant::AUDIO_OBJECT_MACE, m_range, false, m_body->Position());
     if (m_effectLand) Instantiate(m_effectLand, m_endPos, GetNode().Parent());
 }
@@ -74,7 +74,7 @@ Routine ObjectMace::WaitAndRise() {
 
 void ObjectMace::OnRaised() {
     StartRoutine(WaitAndDrop());
-    StopRattle();
+    m_sound.Stop();
 }
 
 void ObjectMace::FitChain() {
@@ -82,12 +82,7 @@ void ObjectMace::FitChain() {
 }
 
 void ObjectMace::StartRattle() {
-    if (!m_sound) m_sound = SoundManager::PlaySound3D(GameConstant::AUDIO_OBJECT_DOOR_SWITCH, m_range, true, Position());
-}
-
-void ObjectMace::StopRattle() {
-    if (m_sound) m_sound->Destroy();
-    m_sound = nullptr;
+    m_sound.Start(GameConstant::AUDIO_OBJECT_DOOR_SWITCH, m_range, Position());
 }
 
 void ObjectMace::OnTriggerEnter(Collider& other) {

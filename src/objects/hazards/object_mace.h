@@ -3,6 +3,7 @@
 #include "engine/render/world_sprite.h"
 #include "engine/tween/tween.h"
 #include "objects/common/hero_list.h"
+#include "objects/common/looped_sound.h"
 
 namespace grove {
 
@@ -16,7 +17,7 @@ public:
 private:
     void OnBuild() override;
     void OnStart() override;
-    void OnDestroy() override { StopRattle(); }
+    void OnDestroy() override { m_sound.Stop(); }
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
@@ -26,7 +27,6 @@ private:
     void OnRaised();
     void FitChain();
     void StartRattle();
-    void StopRattle();
 
     float m_timeWaitStart = 2;  ///< At the top.
     float m_timeMove = 2;       ///< For the drop, and again for the rise.
@@ -40,7 +40,7 @@ private:
     Vec2 m_startPos;
     Vec2 m_endPos;
     Tween m_tween;
-    Ref<Node> m_sound;
+    LoopedSound m_sound;
     float m_range = 0;
     HeroList m_players;
 };

@@ -1,6 +1,5 @@
 #include "objects/monsters/faces_motion.h"
 
-
 namespace grove {
 
 namespace {

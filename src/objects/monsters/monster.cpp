@@ -4,18 +4,13 @@
 #include "core/sound_manager.h"
 #include "engine/physics/effectors.h"
 #include "engine/tween/tween.h"
+#include "objects/common/hearing.h"
 #include "objects/common/hero_contact.h"
 
 namespace grove {
 
-namespace {
-
-constexpr float HEARING_DISTANCE = 10;
-
-}  // namespace
-
 void PlayMonsterSound(std::string_view sound, Vec2 position) {
-    SoundManager::PlaySound3D(sound, HEARING_DISTANCE, false, position);
+    SoundManager::PlaySound3D(sound, HEARD_FAR, false, position);
 }
 
 void Monster::DescribeDeath(Fields& fields) {

@@ -1,6 +1,5 @@
 #include "objects/monsters/object_monster_fire.h"
 
-
 namespace grove {
 
 GROVE_COMPONENT(ObjectMonsterFire);

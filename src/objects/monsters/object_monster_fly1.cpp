@@ -1,6 +1,5 @@
 #include "objects/monsters/object_monster_fly1.h"
 
-
 namespace grove {
 
 GROVE_COMPONENT(ObjectMonsterFly1);

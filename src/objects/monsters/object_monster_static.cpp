@@ -1,6 +1,5 @@
 #include "objects/monsters/object_monster_static.h"
 
-
 namespace grove {
 
 GROVE_COMPONENT(ObjectMonsterStatic);

@@ -1,6 +1,5 @@
 #include "objects/monsters/shooter.h"
 
-
 namespace grove {
 
 namespace {

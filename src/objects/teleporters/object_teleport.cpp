@@ -4,7 +4,7 @@
 #include "engine/tween/tween.h"
 #include "objects/carriers/object_box.h"
 #include "objects/common/hero_contact.h"
-#include "objects/common/key_color.h"
+#include "objects/common/key_colors.h"
 #include "objects/monsters/object_monster_follow.h"
 
 namespace grove {
@@ -43,7 +43,7 @@ void ObjectTeleport::Describe(Fields& fields) {
 }
 
 void ObjectTeleport::OnBuild() {
-    m_portal->SetColor(KeyColor(m_publicKey));
+    PaintKey(GetNode(), m_publicKey);
 }
 
 void ObjectTeleport::OnTriggerEnter(Collider& other) {
@@ -60,8 +60,7 @@ void ObjectTeleport::Receive(const std::string& key, ObjectTeleport& sender, Nod
     const Vec2 wayOut = (m_showPoint->Position() - m_startShowPoint->Position()).Normalized();
     const Ref<Collider> collider = object.Get<Collider>();
 
-    // The tween reads the full size now and shrinks the object only in its first update, so that a second receiver,
-    // or a hero who turns round in between, cannot leave it at no size for good.
+    // It shrinks only in the tween's first update, so that a second receiver still reads its full size.
     object.SetPosition(m_showPoint->Position());
     const auto grow = [collider, wayOut, pushed = std::make_shared<float>(0)](Vec2 scale) {
         Node& arrival = collider->GetNode();

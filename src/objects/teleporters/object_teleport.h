@@ -32,10 +32,10 @@ private:
 
     std::string m_publicKey = "PUBLIC_KEY";
     std::string m_privateKey = "PRIVATE_KEY";
-    Ref<Node> m_showPoint;       ///< Where arrivals appear.
-    Ref<Node> m_startShowPoint;  ///< The way out leads from here toward the show point.
+    Ref<Node> m_showPoint;        ///< Where arrivals appear.
+    Ref<Node> m_startShowPoint;   ///< The way out leads from here toward the show point.
     Ref<BoxCollider> m_safeZone;  ///< An arrival that ends up in it is not sent back until it has left the area.
-    Ref<Rig> m_portal;            ///< Takes the colour of the public key.
+    Ref<Rig> m_portal;
 
     std::vector<Ref<Node>> m_ignoreObj;
     std::vector<Ref<Node>> m_growingObj;
