@@ -1,9 +1,9 @@
 #include "store/popup_store.h"
 
-#include "core/game_utils.h"
 #include "core/main_controller.h"
 #include "core/main_model.h"
 #include "core/sound_manager.h"
+#include "core/ui/counting_label.h"
 #include "core/vibration_extension.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -17,7 +17,6 @@ namespace {
 constexpr float ARROW_SPEED = 0.5f;  ///< Of the whole list, a second.
 constexpr float NEAR_START = 0.01f;
 constexpr float NEAR_END = 0.99f;
-constexpr float COUNT_SECONDS = 1;
 constexpr int BLINKS = 3;
 constexpr double BLINK_SECONDS = 0.1;
 
@@ -65,14 +64,14 @@ void PopupStore::Describe(Fields& fields) {
 }
 
 void PopupStore::OnEnable() {
-    MainController::updateCoinEvent.Add(this, &PopupStore::OnUpdateCoin);
-    MainController::bonusCoinEvent.Add(this, [this](int) { OnUpdateCoin(MainModel::totalCoin); });
+    MainController::updateCoinEvent.Add(this, [this](int total) { m_textCoin->CountTo(total); });
+    MainController::bonusCoinEvent.Add(this, [this](int) { m_textCoin->CountTo(MainModel::totalCoin); });
     MainController::updateUiNotiEvent.Add(this, &PopupStore::UpdateNoticeDots);
     MainController::onNotEnoughMoneyEvent.Add(this, &PopupStore::OnNotEnoughMoney);
 
     // Closing may have cut a blink short.
-    m_textCoin->SetColor({1, 1, 1});
-    ShowCoins(MainModel::totalCoin);
+    m_textCoin->Get<Label>()->SetColor({1, 1, 1});
+    m_textCoin->Show(MainModel::totalCoin);
     MainController::UpdateCoin(0);
     StartRoutine(Open());
 }
@@ -184,18 +183,6 @@ void PopupStore::UpdateNoticeDots() {
     }
 }
 
-void PopupStore::OnUpdateCoin(int total) {
-    m_coinTween.Kill();
-    m_textCoin->SetText(GameUtils::CoinToString(total));
-    if (total == m_currentCoins) return;
-    m_coinTween = Tweens::Value(this, m_currentCoins, total, COUNT_SECONDS, [this](int coins) { ShowCoins(coins); });
-}
-
-void PopupStore::ShowCoins(int coins) {
-    m_currentCoins = coins;
-    m_textCoin->SetText(GameUtils::CoinToString(coins));
-}
-
 void PopupStore::OnNotEnoughMoney() {
     m_blink.Stop();
     m_blink = StartRoutine(BlinkCoins());
@@ -204,9 +191,9 @@ void PopupStore::OnNotEnoughMoney() {
 
 Routine PopupStore::BlinkCoins() {
     for (int blink = 0; blink < BLINKS; ++blink) {
-        m_textCoin->SetColor({1, 0, 0});
+        m_textCoin->Get<Label>()->SetColor({1, 0, 0});
         co_await Seconds(BLINK_SECONDS);
-        m_textCoin->SetColor({1, 1, 1});
+        m_textCoin->Get<Label>()->SetColor({1, 1, 1});
         co_await Seconds(BLINK_SECONDS);
     }
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "engine/tween/tween.h"
 
 #include <any>
 
 namespace grove {
 
+class CountingLabel;
 class Image;
 class Label;
 class ScrollView;
@@ -45,8 +45,6 @@ private:
     /// Greys the arrow that can scroll no further.
     void UpdateArrows();
     void UpdateNoticeDots();
-    void OnUpdateCoin(int total);
-    void ShowCoins(int coins);
     void OnNotEnoughMoney();
     Routine BlinkCoins();
 
@@ -54,7 +52,7 @@ private:
     Ref<Node> m_tabPackage, m_tabComboSkins, m_tabCowSkins, m_tabPigSkins, m_tabChickSkin;
     Ref<Node> m_notiTabCowSkins, m_notiTabPigSkins, m_notiTabChickSkin;
     Ref<Label> m_textPackage, m_textComboSkins, m_textCowSkins, m_textPigSkins, m_textChickSkins;
-    Ref<Label> m_textCoin;
+    Ref<CountingLabel> m_textCoin;
     Ref<ScrollView> m_scrollComboSkin, m_scrollCowSkin, m_scrollPigSkin, m_scrollChickSkin;
     Ref<Image> m_arrowLeft, m_arrowRight;
     Color m_activeColor;
@@ -62,9 +60,7 @@ private:
 
     Callback<> onCallBack;
     Ref<ScrollView> m_currentScrollRect;
-    Tween m_coinTween;
     RoutineHandle m_blink;
-    int m_currentCoins = 0;      ///< What the counter shows.
     bool m_isOpenStore = false;  ///< Just opened: the next switch of tabs is silent.
     DirectionArrow m_directionArrow = DirectionArrow::None;
 };

@@ -1,0 +1,66 @@
+#include "engine/ui/label.h"
+#include "game/store/shop_fixture.h"
+
+namespace grove {
+namespace {
+
+class SpecialShopTest : public ShopTest {
+protected:
+    void Open() {
+        MainController::OpenPopup(PopupType::Shop, true);
+        Play("wait 0.5");
+    }
+
+    static int CoinOffer() { return std::stoi(Scenes::FindNode("coin-offer")->Get<Label>()->Text()); }
+    static int HeartPrice() { return std::stoi(Scenes::FindNode("button-heart")->GetInChildren<Label>()->Text()); }
+};
+
+TEST_F(SpecialShopTest, EachVideoPaysOnce) {
+    GoHome(3, 0);
+    // Each hero lacks only skin 9 and its vip skin, which counts as owned.
+    for (const PlayerType hero : HEROES) {
+        for (const StoreSkinConfig& entry : MainModel::storeConfig.SkinsOf(hero)) {
+            if (!entry.vip_skin && entry.skin != 9) MainModel::BuySkin(entry.skin, hero);
+        }
+    }
+    const int skins = MainModel::totalSkin();
+    Open();
+    Tap("Item1Onclick");
+    Tap("Item2Onclick");
+    EXPECT_EQ(MainModel::totalSkin(), skins + 1);
+    EXPECT_EQ(std::ranges::count(HEROES, 9, MainModel::CurrentSkin), 1);
+    EXPECT_EQ(MainModel::totalCoin, CoinOffer());
+    Play("expect buttons lacks \"Item1Onclick\"\nexpect buttons lacks \"Item2Onclick\"");
+    Tap("BackOnclick");
+    Play("expect popups == []");
+}
+
+TEST_F(SpecialShopTest, AnUnpaidVideoLosesTheSkinButNotTheCoins) {
+    GoHome(3, 0);
+    Open();
+    Play("video close");
+    Tap("Item1Onclick");
+    Tap("Item2Onclick");
+    Play("video none");
+    Tap("Item2Onclick");
+    EXPECT_EQ(MainModel::totalSkin(), 3);
+    EXPECT_EQ(MainModel::totalCoin, 0);
+    Play("expect buttons lacks \"Item1Onclick\"\nexpect buttons has \"Item2Onclick\"");
+}
+
+TEST_F(SpecialShopTest, HeartsAreSoldWhileTheCoinsLast) {
+    GoHome(3, 0);
+    Open();
+    Play("expect buttons lacks \"Item3Onclick\"");
+    const int hearts = MainModel::totalHeart;
+    MainController::UpdateCoin(2 * HeartPrice());
+    Tap("Item3Onclick");
+    Tap("Item3Onclick");
+    EXPECT_EQ(MainModel::totalHeart, hearts + 2);
+    EXPECT_EQ(MainModel::totalCoin, 0);
+    EXPECT_EQ(Reports("SPECIAL_SHOP_BUY_LIVE"), 2);
+    Play("expect buttons lacks \"Item3Onclick\"");
+}
+
+}  // namespace
+}  // namespace grove
