@@ -56,6 +56,8 @@ private:
 
     void OnLevelLoaded() {
         ObjectHome::areaEvent.Add(this, &Tutorial::OnGateArea);
+        // The gate falls silent once all three are home, which may be before it has reported the pig.
+        GameController::finishEvent.Add(this, [this](Vec2) { MoveOn(Lesson::Done); });
         DoStep();
         StartRoutine(AnnounceHero());
     }
@@ -83,8 +85,11 @@ private:
     }
 
     void OnGateArea(bool inside, PlayerType hero) {
-        const Lesson reached = hero == PlayerType::Cow ? Lesson::Switch : Lesson::Done;
-        if (!inside || reached <= m_step) return;
+        if (inside) MoveOn(hero == PlayerType::Cow ? Lesson::Switch : Lesson::Done);
+    }
+
+    void MoveOn(Lesson reached) {
+        if (reached <= m_step) return;
         m_step = reached;
         DoStep();
     }
