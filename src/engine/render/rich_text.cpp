@@ -46,7 +46,7 @@ std::optional<Tag> ParseTag(std::string_view body, float baseSize) {
 
     std::string_view value = body.substr(body.find('=') + 1);
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-    if (body.starts_with("color=")) {
+    if (body.starts_with("color=") || body.starts_with('#')) {
         if (const auto color = ParseColor(value)) return Tag{Tag::Kind::Color, *color};
     } else if (body.starts_with("size=")) {
         if (const auto size = ParseSize(value, baseSize)) return Tag{Tag::Kind::Size, {}, *size};

@@ -16,8 +16,8 @@ struct StyledLetter {
 };
 
 /// Decodes UTF-8 into `letters`; a broken sequence becomes U+FFFD. With `rich`, it also applies
-/// `<color=red>`, `<color="red">`, `<color=#RRGGBB>`, `<color=#RRGGBBAA>`, `<size=35>`, `<size=80%>`, their closing
-/// tags (which may be left out) and `<br>`. Any other tag is shown as written.
+/// `<color=red>`, `<color="red">`, `<color=#RRGGBB>`, `<color=#RRGGBBAA>`, `<#RRGGBB>`, `<size=35>`, `<size=80%>`,
+/// their closing tags (which may be left out) and `<br>`. Any other tag is shown as written.
 void ParseText(std::string_view text, bool rich, float size, std::vector<StyledLetter>& letters);
 
 /// What a reader sees of a rich text.

@@ -179,8 +179,8 @@ class TutorialLayout : public GameTestAtEachRate {};
 INSTANTIATE_TEST_SUITE_P(Hz, TutorialLayout, FRAME_RATES);
 
 TEST_P(TutorialLayout, IsWonWithTheOrdinaryControlsOnTheSecondLap) {
-    Play("launch");
-    const int secondLap = std::max(static_cast<int>(LevelConfig::instance->levels.size()), 1);
+    Play("launch\nwait 1");
+    const int secondLap = static_cast<int>(LevelConfig::instance->levels.size());
     MainModel::mapLevel = secondLap;
     Play(R"(until playing
             expect level == "level-00"
