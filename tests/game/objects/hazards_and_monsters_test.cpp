@@ -22,13 +22,14 @@ protected:
 
 TEST_F(DangerTest, FlaxThrowsEveryHeroOutHoweverHeavy) {
     Enter("hazards");
+    for (const PlayerType type : HEROES) Put(type, {37, 0});
     for (const PlayerType type : HEROES) {
         const int before = MainModel::health;
-        const Player& hero = Put(type, {12, 0.6f});
+        const Player& hero = Put(type, {9.7f, 0.6f});
         Play("wait 1.5");
         EXPECT_EQ(MainModel::health, before - 20);
-        EXPECT_GT(hero.controller().BodyCollider().Bounds().min.x, 11.7f);
-        Put(type, {52, 0});
+        EXPECT_LT(hero.controller().BodyCollider().Bounds().max.x, 10);
+        Put(type, {37, 0});
     }
 }
 
@@ -45,6 +46,12 @@ TEST_F(DangerTest, APitKillsAHeroWhoFellInWhileImmuneAndRevivesItOutside) {
 
     GameController::DoRevival();
     EXPECT_LT(pig.Position().x, 40);
+}
+
+TEST_F(DangerTest, APillarHurtsAlongItsHeightAndNoHigher) {
+    Enter("hazards");
+    Put(PlayerType::Pig, {47.5f, 2.4f});
+    Play("wait 0.1\nexpect model.health == 100\nwait 0.3\nexpect model.health == 80");
 }
 
 TEST_F(DangerTest, TheMaceShakesTheCameraOnlyForTheHeroInControlAndHurtsUnderIt) {
