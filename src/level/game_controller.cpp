@@ -180,6 +180,8 @@ void GameController::QuitLevel() {
 }
 
 void GameController::SkipLevel() {
+    // The finish has moved the progress on already: a skip now would pass a level that was never seen.
+    if (const LevelResult* result = OpenResult(); result && result->isFinish) return CompleteLevel();
     const int index = LevelIndex();
     if (EnteredAsAdventure()) {
         MainModel::SaveStarLevelAdventure(index, MainModel::GetStarLevelAdventure(index));

@@ -62,11 +62,19 @@ Routine MapConfig::WaitingToShowSkip() {
     co_await Seconds(m_waitFirstTimeSkip);
     GameController::ShowSkipLevel(true);
     while (m_visibleTimeSkip >= 0) {
-        co_await Seconds(m_visibleTimeSkip);
-        GameController::ShowSkipLevel(false);
-        co_await Seconds(m_waitAfterFirstTimeSkip);
-        GameController::ShowSkipLevel(true);
+        co_await WaitingHideSkipLevel();
+        co_await WaitingToShowSkipAfterFirstTime();
     }
+}
+
+Routine MapConfig::WaitingHideSkipLevel() {
+    co_await Seconds(m_visibleTimeSkip);
+    GameController::ShowSkipLevel(false);
+}
+
+Routine MapConfig::WaitingToShowSkipAfterFirstTime() {
+    co_await Seconds(m_waitAfterFirstTimeSkip);
+    GameController::ShowSkipLevel(true);
 }
 
 }  // namespace grove

@@ -22,6 +22,8 @@ private:
     void OnStart() override;
     void UpdateInput();
     Routine WaitingToShowSkip();
+    Routine WaitingHideSkipLevel();
+    Routine WaitingToShowSkipAfterFirstTime();
 
     ModePlay m_modePlay = ModePlay::Normal;
     float maxScaleCamera = 2;

@@ -52,6 +52,14 @@ TEST_F(LevelScene, LeavingDuringTheGatesWaitEndsInOneExit) {
     EXPECT_EQ(MainModel::totalCoin, 0);
 }
 
+TEST_F(LevelScene, ASkipDuringTheGatesWaitIsTheWinAndNoMore) {
+    Begin("level-test-doorstep");
+    ReachTheGate();
+    Play("tap ShowPanelPauseOnclick\nwait 0.4\ntap SkipLevelOnclick\nuntil scene home");
+    EXPECT_EQ(MainModel::mapLevel, 2);
+    EXPECT_EQ(MainModel::totalCoin, 10);
+}
+
 TEST_F(LevelScene, ARestartIsNotWonByTheOldLevelsGate) {
     Begin("level-test-doorstep");
     Play("down Right\nuntil hero x > 10.5\ntap RestartOnclick\nwait 1.5\nexpect heroes.cow.x > 13\nup Right");
