@@ -78,7 +78,7 @@ private:
         if (left) InputController::leftAction.Raise(m_playerType);
         if (right) InputController::rightAction.Raise(m_playerType);
         InputController::jumpAction.Raise(jump, m_playerType);
-        if (jump) StartRoutine(DelayStep(Lesson::Zoom));
+        if (jump) StartRoutine(DelayZoom());
         // Also while a button of an earlier step is still held, or the hero would glide on.
         if (!left && !right) InputController::releaseMove.Raise(m_playerType);
         if (Input::Pressed(Key::Tab)) SwitchOnclick();
@@ -99,7 +99,7 @@ private:
         SwitchHero();
         InputController::switchAction.Raise(m_playerType);
         if (MainModel::mapLevel == 0) {
-            StartRoutine(DelayStep(Lesson::Jump));
+            StartRoutine(DelayJump());
             return;
         }
         m_inputController->SwitchPlayer();
@@ -127,8 +127,12 @@ private:
     void OnZoomPointerUp() {
         if (m_step != Lesson::Zoom) return;
         GameController::ZoomCamera(-1, 1);
-        StartRoutine(DelayStep(Lesson::WalkLeft));
+        StartRoutine(DelayMoveFinish());
     }
+
+    Routine DelayJump() { return DelayStep(Lesson::Jump); }
+    Routine DelayZoom() { return DelayStep(Lesson::Zoom); }
+    Routine DelayMoveFinish() { return DelayStep(Lesson::WalkLeft); }
 
     /// Moves on at once, but lets the player see what they have done before it prompts again.
     Routine DelayStep(Lesson next) {

@@ -1,7 +1,6 @@
 #include "core/ui/counting_label.h"
 
 #include "core/game_utils.h"
-#include "engine/tween/tween.h"
 #include "engine/ui/label.h"
 
 namespace grove {
@@ -13,18 +12,18 @@ void CountingLabel::OnBuild() {
 }
 
 void CountingLabel::CountTo(int amount) {
-    if (amount == m_shown) return Show(amount);
-    Tweens::Kill(this);
-    Tweens::Value(this, m_shown, amount, 1, [this](int value) { Write(value); });
+    if (amount == m_currentCoin) return Show(amount);
+    m_coinTween.Kill();
+    m_coinTween = Tweens::Value(this, m_currentCoin, amount, 1, [this](int value) { Write(value); });
 }
 
 void CountingLabel::Show(int amount) {
-    Tweens::Kill(this);
+    m_coinTween.Kill();
     Write(amount);
 }
 
 void CountingLabel::Write(int amount) {
-    m_shown = amount;
+    m_currentCoin = amount;
     Get<Label>()->SetText(GameUtils::CoinToString(amount));
 }
 

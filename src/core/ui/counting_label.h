@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 
 namespace grove {
 
@@ -11,13 +12,14 @@ public:
     void CountTo(int amount);
     /// At once.
     void Show(int amount);
-    int Shown() const { return m_shown; }
+    int Shown() const { return m_currentCoin; }
 
 private:
     void OnBuild() override;
     void Write(int amount);
 
-    int m_shown = 0;
+    int m_currentCoin = 0;
+    Tween m_coinTween;
 };
 
 }  // namespace grove
