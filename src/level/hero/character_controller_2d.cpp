@@ -9,6 +9,7 @@
 #include "level/hero/player.h"
 #include "level/input_actions.h"
 #include "objects/carriers/object_box.h"
+#include "objects/water/object_pure_water.h"
 #include "objects/zones/object_springs.h"
 
 namespace grove {
@@ -105,6 +106,9 @@ bool CharacterController2D::IsFoothold(const Physics::Hit& hit, const Rect& feet
     const std::string& tag = hit.collider->Tag();
     if (IsOwn(*hit.collider)) return false;
     if (tag == TAG_SPRINGS && (m_playerType == PlayerType::Chick || !hit.collider->Get<ObjectSprings>())) return false;
+    if (const auto* pool = tag == TAG_WATER ? hit.collider->Get<ObjectPureWater>() : nullptr) {
+        return pool->Bears(m_playerType, feet.min.y);
+    }
     const bool oneWay = tag == TAG_CLOUD || tag == TAG_ELEVATOR || tag == TAG_PRESS;
     if (oneWay && RiseOf(*m_rigidbody2D) >= RISING) return false;
     // What presses into the side of the feet is a wall.
