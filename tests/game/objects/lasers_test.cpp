@@ -63,6 +63,12 @@ TEST_P(LasersTest, WaterSparesThePigAndKillsTheChickOnceItsIceHasMelted) {
     EXPECT_EQ(MainModel::playerRevive, PlayerType::Chick);
 }
 
+TEST_P(LasersTest, WaterThatDoesNotKillThrowsItsHeroUp) {
+    Build(R"({"prefab": "objects/water", "at": [37, 6], "set": {"m_healthReduce": 10}})");
+    Put(PlayerType::Chick, {37, 6});
+    Play("until state model.health == 90\nuntil state heroes.chick.y > 6.2");
+}
+
 TEST_P(LasersTest, AReceiverBearsAFlickerButGoesDarkBehindThePig) {
     std::vector<bool> sent;
     GameController::triggerEvent.Add(&Node::Create("listener"), [&](const std::string& key, bool state) {

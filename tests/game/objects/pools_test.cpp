@@ -61,7 +61,7 @@ TEST_P(PoolsTest, ADrownedHeroComesBackOnTheBankAsLightAsEver) {
     EXPECT_GT(Hero(Chick).Position().y, -0.05f);
 }
 
-TEST_P(PoolsTest, EveryHeroCanSwimOutOfAHarmlessPoolAndACrateFloats) {
+TEST_P(PoolsTest, EveryHeroCanSwimOutOfAHarmlessPool) {
     for (const PlayerType hero : HEROES) {
         Node& node = Hero(hero).GetNode();
         const Vec2 home = node.Position();
@@ -72,7 +72,14 @@ TEST_P(PoolsTest, EveryHeroCanSwimOutOfAHarmlessPoolAndACrateFloats) {
         node.SetPosition(home);
     }
     EXPECT_TRUE(hurt.empty());
-    EXPECT_NEAR(Scenes::FindNode("raft")->Position().y, -0.6f, 0.1f);
+}
+
+TEST_P(PoolsTest, AFloatingCrateKeepsTheChickDry) {
+    Scenes::FindNode("raft")->SetPosition({13, -0.5f});
+    Play("wait 2\nhero chick\nleap 9.5 13\nwait 3");
+    EXPECT_GT(Hero(Chick).Position().y, 0);
+    Play("jump 9.5");
+    EXPECT_TRUE(hurt.empty());
 }
 
 }  // namespace
