@@ -12,7 +12,8 @@ class HomeTest : public GameTest {
 protected:
     /// `setUp` is played before the launch.
     void LaunchHome(std::string_view setUp = "") {
-        Play("remote FORCE_PLAY_BEGIN false");
+        // A player who has not finished the tutorial is sent straight into it.
+        Play("remote FORCE_PLAY_BEGIN false\npref map-level 0");
         Play(setUp);
         Play("launch\nuntil button PlayOnclick");
     }

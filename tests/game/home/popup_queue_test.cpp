@@ -1,0 +1,84 @@
+#include "core/loader_config.h"
+#include "core/main_controller.h"
+#include "game/home/home_fixture.h"
+#include "popups/popup_manager.h"
+
+namespace grove {
+namespace {
+
+class PopupQueueTest : public HomeTest {
+protected:
+    /// Closes popup after popup until the main panel is back. Their own buttons are tested with them.
+    std::vector<std::string> CloseAll() {
+        std::vector<std::string> seen;
+        const std::vector<PopupType>& shown = Scenes::Find<PopupManager>()->Shown();
+        for (Play("wait 1"); !shown.empty(); Play("wait 1")) {
+            EXPECT_EQ(shown.size(), 1u);
+            EXPECT_FALSE(Scenes::FindNode("main-panel"));
+            EXPECT_FALSE(Scenes::FindNode("canvas")->FindChild("effect-win")->IsActive());
+            seen.emplace_back(NameOf(shown.front()));
+            MainController::ClosePopup(shown.front(), true);
+        }
+        EXPECT_TRUE(Scenes::FindNode("main-panel"));
+        return seen;
+    }
+
+    /// Lists in `requests` every popup asked for from now on.
+    void RecordRequests() {
+        MainController::openPopupEvent.Add(GameAssetManager::api, [this](PopupType type, bool, const std::any&) {
+            requests.emplace_back(NameOf(type));
+        });
+    }
+
+    std::vector<std::string> requests;
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(PopupQueueTest, AWinAsksForItsPopupsInOrderAndShowsTheWinEffectAfterThem) {
+    LaunchHome(R"(pref key-quantity 3
+                  remote LEVEL_SHOW_CARDSKIN 4
+                  remote LEVEL_SHOW_DAILY_REWARD 4
+                  remote LEVEL_SHOW_POPUP_RATE_US 4
+                  remote IS_SHOW_IN_APP_REVIEW false
+                  remote LEVEL_SHOW_LUCKY_SPIN 4
+                  remote SHOW_SPECIAL_SHOP "2,4")");
+    MainModel::storeConfig.rescue_combo_skins.front().level_unlock = 4;
+    RecordRequests();
+    Win(4, 6);
+    CloseAll();
+    EXPECT_EQ(requests, (Names{"UnlockCardSkin", "UnlockSkin", "RescueComboSkins", "Treasure", "DailyReward", "RateUs",
+                                 "LuckySpin", "Shop"}));
+    EXPECT_TRUE(Scenes::FindNode("canvas")->FindChild("effect-win")->IsActive());
+    Play(R"(expect buttons has "X2FreeLevelRewardOnclick")");
+}
+
+TEST_F(PopupQueueTest, AnUrgentRequestGoesFirstAndOneWithoutAPopupHoldsNothingUp) {
+    LaunchHome();
+    MainController::OpenPopup(PopupType::Store, true);
+    MainController::OpenPopup(static_cast<PopupType>(3), true);
+    MainController::OpenPopup(PopupType::Shop, false);
+    MainController::UpdatePopup(PopupType::UnlockNewSkins, true);
+    EXPECT_EQ(CloseAll(), (Names{"Store", "UnlockNewSkins", "Shop"}));
+}
+
+TEST_F(PopupQueueTest, AnAdventureResultPicksItsPopup) {
+    LaunchHome("pref map-level 12");
+    GameAssetManager::api->SetModePlay(ModePlay::Adventure);
+    MainModel::SaveMapLevelAdventure(0);
+    const AdventureConfig goal = *LoaderConfig::Instance().GetAdventureData("0");
+    RecordRequests();
+    const auto popupAfter = [&](bool won, int stars) {
+        MainModel::newStar = stars;
+        ComeBack({.isComplete = won, .mapLevel = 1});
+        return std::exchange(requests, {});
+    };
+    EXPECT_EQ(popupAfter(false, 0), Names{"SelectAdventure"});
+    EXPECT_EQ(popupAfter(true, goal.star - 1), Names{"PrisonAdventure"});
+    EXPECT_EQ(popupAfter(true, goal.star), Names{"SpecialSkinAdventure"});
+    MainModel::BuySkin(goal.skin, PlayerType::Chick);
+    EXPECT_EQ(popupAfter(true, 0), Names{"WinAdventure"});
+}
+
+}  // namespace
+}  // namespace grove
