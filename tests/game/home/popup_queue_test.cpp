@@ -48,7 +48,7 @@ TEST_F(PopupQueueTest, AWinAsksForItsPopupsInOrderAndShowsTheWinEffectAfterThem)
     Win(4, 6);
     CloseAll();
     EXPECT_EQ(requests, (Names{"UnlockCardSkin", "UnlockSkin", "RescueComboSkins", "Treasure", "DailyReward", "RateUs",
-                                 "LuckySpin", "Shop"}));
+                               "LuckySpin", "Shop"}));
     EXPECT_TRUE(Scenes::FindNode("canvas")->FindChild("effect-win")->IsActive());
     Play(R"(expect buttons has "X2FreeLevelRewardOnclick")");
 }
