@@ -44,3 +44,13 @@ foreach(script IN LISTS scripts)
         endif()
     endforeach()
 endforeach()
+
+# Every shipped level is proved by its solution. One that has none fails.
+file(GLOB maps CONFIGURE_DEPENDS content/levels/*.tmj)
+foreach(map IN LISTS maps)
+    get_filename_component(layout ${map} NAME_WE)
+    file(CONFIGURE OUTPUT proofs/${layout}.play CONTENT "level ${layout}\nprove\n")
+    foreach(hz 30 60 120)
+        add_test(NAME levels/${layout}@${hz} COMMAND playtest --hz ${hz} proofs/${layout}.play)
+    endforeach()
+endforeach()

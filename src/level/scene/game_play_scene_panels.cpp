@@ -17,7 +17,7 @@ void GamePlayScene::DescribePanels(Fields& fields) {
     fields.Require("m_panelPause", m_panelPause);
     fields.Require("m_panelRivive", m_panelRivive);
     fields.Require("m_panelStory", m_panelStory);
-    fields.Add("m_panelLuckyReward", m_panelLuckyReward);
+    fields.Require("m_panelLuckyReward", m_panelLuckyReward);
     fields.Require("m_buttonSkipLevel", m_buttonSkipLevel);
     fields.Handler("ShowPanelPauseOnclick", &GamePlayScene::ShowPanelPauseOnclick);
     fields.Handler("RestartOnclick", &GamePlayScene::RestartOnclick);
