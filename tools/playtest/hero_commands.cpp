@@ -12,6 +12,8 @@ namespace grove::playtest {
 namespace {
 
 constexpr double STEP_PATIENCE = 30;
+/// How far the shortest flap lifts the chick.
+constexpr float FLAP_RISE = 0.9f;
 
 Player* FindControlled() {
     for (const PlayerType type : HEROES) {
@@ -154,6 +156,25 @@ const Command LEAP("leap", [](Session& session, Words& words) {
     pilot.JumpTo(ReadLength(words));
 });
 
+const Command SET_OFF("set off", [](Session& session, Words&) {
+    session.Run("until playing");
+    const std::string handler = MainModel::IsAdventure() ? "TabToJumpModeRunOnclick" : "TapStartFlappyChickOnclick";
+    session.Run("until button " + handler);
+    session.Run("tap " + handler);
+});
+
+const Command JUMP_AT("jump at", [](Session& session, Words& words) {
+    const float x = ReadLength(words);
+    // At the end of a flight the cow is not in control yet.
+    if (MainModel::IsFlappyChick()) session.Until("the cow's run", [] { return MainModel::fakeMode; });
+    Pilot pilot(session);
+    const Player& hero = pilot.Hero();
+    pilot.Until([&] { return (hero.Position().x - x) * static_cast<float>(hero.direction()) >= 0; });
+    pilot.Until([&] { return hero.controller().CanJump(); });
+    pilot.HoldJump(true);
+    pilot.Until([&] { return !hero.controller().CanJump(); });
+});
+
 const Command FLY("fly", [](Session& session, Words& words) {
     const Vec2 goal{ReadLength(words), ReadLength(words)};
     Pilot pilot(session);
@@ -162,7 +183,7 @@ const Command FLY("fly", [](Session& session, Words& words) {
         const Body& body = pilot.Hero().controller().Rigidbody();
         const float rise = std::max(body.Velocity().y, 0.f);
         const float coast = rise * rise / (2 * -Physics::Gravity().y * body.GravityScale());
-        pilot.HoldJump(body.Position().y + coast < goal.y);
+        pilot.HoldJump(body.Position().y + coast < goal.y - FLAP_RISE / 2);
         return body.Position().x >= goal.x;
     });
 });

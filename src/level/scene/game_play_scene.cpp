@@ -56,6 +56,7 @@ void GamePlayScene::Describe(Fields& fields) {
     DescribeHud(fields);
     DescribeCoins(fields);
     DescribePanels(fields);
+    DescribeModes(fields);
 }
 
 void GamePlayScene::OnCreate() {
@@ -68,6 +69,7 @@ void GamePlayScene::OnCreate() {
     CreateHud();
     CreateCoins();
     CreatePanels();
+    CreateModes();
 }
 
 void GamePlayScene::OnStart() {
@@ -77,6 +79,7 @@ void GamePlayScene::OnStart() {
 void GamePlayScene::OnUpdate() {
     if (m_player && !m_ready) m_maskObject->CentreOn(m_player->Position() + IRIS_OFFSET);
     if (RemoteConfig::showNoInternet) CheckConnection();
+    StartRunByKey();
 }
 
 void GamePlayScene::CheckConnection() {
@@ -94,6 +97,7 @@ void GamePlayScene::ShowMask() {
     Player* hero = config ? Player::Find(config->ActivePlayer()) : nullptr;
     if (!hero) return GameController::QuitLevel();
     m_player = hero->GetNode();
+    LoadModePlay(*hero);
     SceneIn();
 }
 

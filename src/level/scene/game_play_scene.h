@@ -15,11 +15,14 @@ class CountingLabel;
 class Image;
 class Iris;
 class Label;
+class ObjectWolf;
 class PanelRivive;
 class PanelStory;
+class Player;
 class Rig;
 class Slider;
 class Toast;
+class Widget;
 
 /// Runs the level scene from its canvas: starts the level, opens and closes the iris, keeps the HUD and opens the
 /// panels. It only shows what the hubs have already changed. Each concern has a source file of its own.
@@ -145,6 +148,57 @@ private:
     Ref<Node> m_panelLuckyReward;
     Ref<Node> m_buttonSkipLevel;
     float m_startXButtonSkipLevel = 0;  ///< Where it hides.
+
+    // The overlays of the chase and the flight (game_play_scene_modes.cpp)
+
+    void DescribeModes(Fields& fields);
+    void CreateModes();
+    void LoadModePlay(Player& hero);
+    void OnUpdateUIProgress();
+    void OnUpdateProgressModeAdventure(float progress);
+    /// `trigger` names the veil's child that takes the tap.
+    void ShowVeil(const char* trigger);
+    /// False when the run cannot start now.
+    bool LiftVeil();
+    void StartRunByKey();
+    bool IsRunUnderWay(PlayerType runner) const;
+    Routine CountDown();
+    void StopCountDown();
+
+    void OnModeAdventure();
+    Routine IStartModeAdventure();
+    void PrepareChase();
+    void TabToJumpModeRunOnclick();
+    void OnPauseModeAdventure();
+    void OnResumeModeAdventure();
+    Routine ICountDownStartModeAdventure();
+
+    void OnInitUIModeFlappyChick();
+    Routine IWaitBeginModeFlappyChick();
+    float FlappyBarX(const Player& hero) const;
+    void TapStartFlappyChickOnclick();
+    void OnResumeModeFlappyChick();
+    Routine IResumeModeFlappyChick();
+    void OnShowTapSlowMotion(bool show);
+
+    Ref<Node> m_objectPoint;
+    Ref<Node> m_pointKeyInAdventure;
+    Ref<Widget> m_objectProgressAdventure;
+    Ref<Widget> m_avatarChickPigWolfAdventure;
+    Ref<Node> m_objectProgressFlappyChick;
+    Ref<Widget> m_avatarChickFlappyChick;
+    Ref<Image> m_objectTabToJump;
+    Ref<Node> m_objectCountDown;
+    Ref<Node> m_objectTutJump;
+    Ref<ObjectWolf> m_wolf;
+    Ref<Player> m_targetChick;
+    Ref<Widget> m_avatarCow;
+    float m_distanceTarget = 0;       ///< The length of the course.
+    float m_rangeDistanceTarget = 0;  ///< Chase: canvas units of bar for a unit of course. Flight: the starting x.
+    float m_distancePig = 0;          ///< The avatar's first place on the chase's bar, as a length of course.
+    float m_maxAnchorProgress = 0;    ///< The length of the flight's bar.
+    bool m_runBegun = false;
+    RoutineHandle m_countDown;
 };
 
 }  // namespace grove
