@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <filesystem>
 
 namespace grove::platform {
 namespace {
@@ -72,6 +73,9 @@ std::string DefaultDataDir() {
 Settings Settings::Load(std::string dataDir, const std::string& file) {
     Settings settings;
     settings.dataDir = std::move(dataDir);
+    // A folder that cannot be made shows up, with its reason, at the first write.
+    if (std::error_code ignored; !settings.dataDir.empty())
+        std::filesystem::create_directories(settings.dataDir, ignored);
 
     const std::string path = file.empty() ? settings.DataFile("settings.json") : file;
     const std::optional<std::string> text = ReadWholeFile(path);
