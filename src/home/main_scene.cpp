@@ -5,6 +5,7 @@
 #include "core/main_controller.h"
 #include "core/main_model.h"
 #include "core/remote_config.h"
+#include "core/scale_helper.h"
 #include "core/sound_manager.h"
 #include "core/ui/counting_label.h"
 #include "core/ui/iris.h"
@@ -12,6 +13,7 @@
 #include "engine/rig/rig.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
+#include "popups/popup_offline_gift.h"
 #include "services/ads/ads_manager.h"
 #include "services/tracking_manager.h"
 
@@ -49,6 +51,7 @@ void MainScene::Describe(Fields& fields) {
     fields.Require("m_buttonSelectAdventure", m_buttonSelectAdventure);
     fields.Require("m_handleTutorialAdventure", m_handleTutorialAdventure);
     fields.Require("m_buttonStore", m_buttonStore);
+    fields.Require("m_offlineGift", m_offlineGift);
 
     fields.Handler("PlayOnclick", &MainScene::PlayOnclick);
     fields.Handler("EditThemeOnclick", &MainScene::EditThemeOnclick);
@@ -128,6 +131,7 @@ Routine MainScene::SceneIn() {
 void MainScene::OnSceneOpened() {
     m_lockInput->SetActive(false);
     if (RemoteConfig::showAdBanner) AdsManager::Instance->ShowBanner();
+    if (!m_levelResult && PopupOfflineGift::IsDue()) ScaleHelper::ScaleOpenPopup(*m_offlineGift);
     if (!m_levelResult || InAdventure()) return;
     if (m_levelResult->isComplete) {
         ShowLevelComplete(*m_levelResult);

@@ -141,6 +141,7 @@ private:
     Ref<Node> m_buttonSelectAdventure;
     Ref<Node> m_handleTutorialAdventure;
     Ref<Node> m_buttonStore;
+    Ref<Node> m_offlineGift;
 
     Ref<Node> m_notiStore;
     bool m_stop = false;       ///< A level is being started.

@@ -7,6 +7,7 @@
 #include "level/game_controller.h"
 #include "platform/device.h"
 #include "platform/platform.h"
+#include "popups/popup_daily_reward.h"
 #include "services/ads/ads_manager.h"
 #include "store/popup_store.h"
 
@@ -132,7 +133,9 @@ void PopupManager::OnOpenPopupAtFrist(PopupType type, bool showAnim, const std::
     }
 }
 
-void PopupManager::OnShowDailyReward() {}
+void PopupManager::OnShowDailyReward() {
+    if (m_dailyReward->Get<PopupDailyReward>()->HasReward()) MainController::OpenPopup(PopupType::DailyReward, true);
+}
 
 void PopupManager::OpenPopup(const PopupData& request) {
     Node* popup = PopupOf(request.pType);

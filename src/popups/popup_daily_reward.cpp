@@ -1,0 +1,167 @@
+#include "popups/popup_daily_reward.h"
+
+#include "core/coroutine_helper.h"
+#include "core/game_constant.h"
+#include "core/main_controller.h"
+#include "core/player_prefs_extension.h"
+#include "core/sound_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/group.h"
+#include "platform/platform.h"
+#include "services/ads/ads_manager.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace grove {
+namespace {
+
+constexpr const char* KEY_COUNT = "daily-rewards-count";
+constexpr const char* KEY_TIME = "daily-rewards-time";
+
+constexpr float PLAIN_CLAIM_DELAY = 2;
+constexpr float HEARTS_AFTER_COINS_DELAY = 1.5f;
+
+struct Gift {
+    int coins = 0;
+    int hearts = 0;
+    int skin = 0;  ///< 0 for none. A skin cannot be doubled.
+    PlayerType hero = PlayerType::Cow;
+};
+
+/// The cards of the prefab show the same.
+constexpr std::array<Gift, 7> GIFTS{{
+    {.coins = 1000},
+    {.skin = 2, .hero = PlayerType::Chick},
+    {.hearts = 5},
+    {.coins = 5000},
+    {.skin = 3, .hero = PlayerType::Pig},
+    {.hearts = 10},
+    {.coins = 10000, .hearts = 10},
+}};
+constexpr int LAST_DAY = GIFTS.size() - 1;
+
+/// Counted from 1970; it changes at local midnight.
+double LocalDay(double time) {
+    constexpr double DAY_SECONDS = 86400;
+    return std::floor((time + platform::Get().clock.UtcOffset()) / DAY_SECONDS);
+}
+
+Routine DelayBonusHeart(int hearts) {
+    co_await Seconds(HEARTS_AFTER_COINS_DELAY);
+    MainController::BonusHeart(hearts);
+}
+
+void Pay(const Gift& gift, int ratio) {
+    if (gift.skin > 0) {
+        MainController::BuyCoinSkin(0, gift.skin, gift.hero);
+        MainController::AutoEquipSkin(gift.skin, gift.hero);
+    } else if (gift.coins > 0) {
+        MainController::BonusCoin(gift.coins * ratio, true);
+        if (gift.hearts > 0) CoroutineHelper::NewCoroutine(DelayBonusHeart(gift.hearts * ratio));
+    } else {
+        MainController::UpdateHeart(gift.hearts * ratio);
+    }
+}
+
+void MarkDay(const Node& day, bool current, bool claimed) {
+    if (Node* glow = day.FindChild("glow")) glow->SetActive(current);
+    Node* check = day.FindChild("check");
+    Node* lock = day.FindChild("lock");
+    if (!check || !lock) return;
+    check->SetActive(claimed);
+    lock->SetActive(!claimed);
+}
+
+}  // namespace
+
+GROVE_COMPONENT(PopupDailyReward);
+
+void PopupDailyReward::Describe(Fields& fields) {
+    fields.Require("m_days", m_days);
+    fields.Require("m_buttonClaim", m_buttonClaim);
+    fields.Require("m_buttonClaimX2", m_buttonClaimX2);
+    fields.Require("m_buttonClaimSkin", m_buttonClaimSkin);
+    fields.Require("m_controls", m_controls);
+    fields.Handler("ClaimOnclick", &PopupDailyReward::ClaimOnclick);
+    fields.Handler("ClaimX2Onclick", &PopupDailyReward::ClaimX2Onclick);
+    fields.Handler("CloseOnclick", &PopupDailyReward::CloseOnclick);
+}
+
+void PopupDailyReward::OnBuild() {
+    RefuseIf(m_days.size() != GIFTS.size(), "m_days is the seven days, in order");
+}
+
+void PopupDailyReward::OnEnable() {
+    MainController::claimX2DailyRewardEvent.Add(this, &PopupDailyReward::OnClaimX2);
+    m_controls->SetInteractable(true);
+    InitRewards();
+}
+
+void PopupDailyReward::OnDisable() {
+    MainController::claimX2DailyRewardEvent.Remove(this);
+}
+
+bool PopupDailyReward::HasReward() {
+    m_count = std::clamp(platform::Prefs().GetInt(KEY_COUNT, -1), -1, LAST_DAY);
+    m_time = PlayerPrefsExtension::GetSeconds(KEY_TIME, 0);
+    return m_count < LAST_DAY && LocalDay(m_time) != LocalDay(platform::Now());
+}
+
+void PopupDailyReward::InitRewards() {
+    const bool due = HasReward();
+    if (due) ++m_count;
+    for (int day = 0; day <= LAST_DAY; ++day)
+        MarkDay(*m_days[day], day == m_count, day == m_count ? !due : day < m_count);
+
+    const bool canDouble = due && GIFTS[m_count].skin == 0;
+    m_buttonClaimX2->GetNode().SetActive(canDouble);
+    m_buttonClaimSkin->SetActive(due && !canDouble);
+    m_buttonClaim->GetNode().SetActive(false);
+    StopAllRoutines();
+    if (canDouble) StartRoutine(DelayShowClaim());
+}
+
+Routine PopupDailyReward::DelayShowClaim() {
+    co_await Seconds(PLAIN_CLAIM_DELAY);
+    m_buttonClaim->GetNode().SetActive(true);
+}
+
+void PopupDailyReward::Claim(int ratio) {
+    if (!HasReward()) return;
+    Pay(GIFTS[++m_count], ratio);
+    Close();
+
+    m_time = platform::Now();
+    platform::Prefs().SetInt(KEY_COUNT, m_count);
+    PlayerPrefsExtension::SetSeconds(KEY_TIME, m_time);
+    platform::Prefs().Flush();
+    InitRewards();
+}
+
+void PopupDailyReward::OnClaimX2() {
+    Claim(2);
+}
+
+void PopupDailyReward::Close() {
+    m_controls->SetInteractable(false);
+    MainController::ClosePopup(PopupType::DailyReward, true);
+}
+
+void PopupDailyReward::ClaimOnclick() {
+    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    Claim(1);
+}
+
+void PopupDailyReward::ClaimX2Onclick() {
+    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    AdsManager::Instance->ShowVideoReward({this, MainController::ClaimX2DailyReward});
+}
+
+void PopupDailyReward::CloseOnclick() {
+    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    Close();
+}
+
+}  // namespace grove

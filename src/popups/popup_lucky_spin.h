@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+#include <string>
+#include <vector>
+
+namespace grove {
+
+class Button;
+class Group;
+class Label;
+class Rig;
+
+/// The prize wheel, turned with a free spin or for a video. It pays the segment that stops under the arrow, and for a
+/// video pays coins and hearts once more.
+class PopupLuckySpin final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void Verify() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdateSpin();
+    void OnSpin();
+
+    void Spin();
+    void FlickPointer();
+    void SpinComplete();
+    bool IsUnderArrow(const Collider& segment) const;
+    void ShowResult(const std::string& segment);
+    static void UnlockRandomSkin(const Node& icon);
+    void HideResult();
+
+    void SpinOnclick();
+    void SpinAdsOnclick();
+    void X2RewardOnclick();
+    void GotOnclick();
+    void CloseOnclick();
+
+    Ref<Node> m_spin;
+    Ref<Rig> m_spinBorder;  ///< Plays by itself.
+    Ref<Button> m_buttonSpin;
+    Ref<Button> m_buttonSpinAds;
+    Ref<Label> m_textSpinCount;
+    Ref<Collider> m_arrow;
+    Ref<Node> m_pointer;                   ///< The arrow's picture, which the pegs push aside.
+    std::vector<Ref<Collider>> m_rewards;  ///< On the wheel. The name of each node, "1" to "10", selects its prize.
+    Ref<Node> m_result;                    ///< Its child "content" holds the prizes' icons.
+    Ref<Label> m_textResult;
+    Ref<Node> m_buttonX2Reward;
+    Ref<Node> m_buttonNoThank;
+    Ref<Node> m_buttonGot;
+    Ref<Node> m_buttonBack;
+    Ref<Node> m_chest;      ///< The sign of a free spin.
+    Ref<Group> m_controls;  ///< Locked while the popup closes.
+
+    bool m_spining = false;
+    std::string m_reward;  ///< The segment of the last prize.
+    Ref<Node> m_soundSpin;
+};
+
+}  // namespace grove

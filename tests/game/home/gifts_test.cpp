@@ -1,0 +1,140 @@
+#include "core/main_controller.h"
+#include "core/remote_config.h"
+#include "engine/ui/label.h"
+#include "game/home/home_fixture.h"
+#include "platform/platform.h"
+
+#include <map>
+#include <set>
+
+namespace grove {
+namespace {
+
+constexpr double HOUR = 3600;
+constexpr double DAY = 24 * HOUR;
+constexpr double MIDNIGHT_UTC = 1800057600;
+
+struct Wealth {
+    int coins = 0;
+    int hearts = 0;
+
+    static Wealth Now() { return {MainModel::totalCoin, MainModel::totalHeart}; }
+    Wealth Gained() const { return {MainModel::totalCoin - coins, MainModel::totalHeart - hearts}; }
+    Wealth Times(int ratio) const { return {coins * ratio, hearts * ratio}; }
+    bool operator==(const Wealth&) const = default;
+};
+
+class GiftsTest : public HomeTest {
+protected:
+    void SetUp() override { LaunchHome("pref map-level 3"); }
+
+    void Tap(const std::string& handler) { Play("until button " + handler + "\nwait 0.3\ntap " + handler); }
+
+    /// The wheel's topmost segment, found without its colliders.
+    static Node& TopSegment() {
+        Node* top = nullptr;
+        for (Node& segment : Scenes::FindNode("machine")->FindChild("wheel")->Children()) {
+            if (!top || segment.Up().y > top->Up().y) top = &segment;
+        }
+        return *top;
+    }
+};
+
+class DailyGiftTest : public GiftsTest, public testing::WithParamInterface<int> {};
+
+TEST_P(DailyGiftTest, TheWeekPaysEachDayOnceAndThenEnds) {
+    const int ratio = GetParam();
+    const Wealth week[] = {{1000, 0}, {}, {0, 5}, {5000, 0}, {}, {0, 10}, {10000, 10}};
+    int day = 0;
+    for (const Wealth& gift : week) {
+        SCOPED_TRACE(++day);
+        // Ever longer absences, none of which breaks the series.
+        platform::Get().clock.Set(MIDNIGHT_UTC + day * day * DAY);
+        const Wealth before = Wealth::Now();
+        Tap("DailyRewardOnclick");
+        const Node& card = *Scenes::FindNode("day-" + std::to_string(day));
+        EXPECT_TRUE(card.FindChild("glow")->IsActive());
+        EXPECT_FALSE(card.FindChild("check")->IsActive());
+
+        Tap(ratio == 2 && gift != Wealth{} ? "ClaimX2Onclick" : "ClaimOnclick");
+        Play("until button PlayOnclick\nwait 1.5");
+        EXPECT_EQ(before.Gained(), gift.Times(ratio));
+        EXPECT_TRUE(card.FindChild("check")->IsActiveSelf());
+    }
+    Play("expect model.chickSkin == 2\nexpect model.pigSkin == 3\nexpect model.totalSkin == 5");
+
+    platform::Get().clock.Advance(DAY);
+    Tap("DailyRewardOnclick");
+    Play("wait 2.5\nexpect buttons == [\"CloseOnclick\"]");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratio, DailyGiftTest, testing::Values(1, 2));
+
+TEST_F(GiftsTest, ADayBeginsAtLocalMidnight) {
+    const auto checkAt = [](double hours) {
+        platform::Get().clock.Set(MIDNIGHT_UTC + hours * HOUR, -5 * static_cast<int>(HOUR));
+        MainController::CheckAndShowDailyReward();
+    };
+    checkAt(-1);
+    Tap("ClaimOnclick");
+    Play("until button PlayOnclick");
+    checkAt(4.9);
+    Play("expect popups == []");
+    checkAt(5.1);
+    Play("expect popups == [\"DailyReward\"]");
+}
+
+TEST_F(GiftsTest, TheWheelPaysTheSegmentUnderTheArrow) {
+    const std::map<std::string, Wealth> prizes{{"1", {100, 0}}, {"2", {0, 1}},   {"3", {200, 0}}, {"4", {0, 2}},
+                                               {"5", {100, 0}}, {"6", {500, 2}}, {"7", {500, 0}}, {"8", {0, 1}},
+                                               {"9", {100, 0}}, {"10", {}}};
+    Tap("LuckySpinOnclick");
+    std::set<std::string> seen;
+    for (int spin = 0; seen.size() < prizes.size() && spin < 200; ++spin) {
+        const Wealth before = Wealth::Now();
+        Tap(spin == 0 ? "SpinOnclick" : "SpinAdsOnclick");
+        Play("until button GotOnclick\nwait 0.3");
+        const Node& segment = TopSegment();
+        SCOPED_TRACE(segment.name);
+        seen.insert(segment.name);
+        const Wealth prize = prizes.at(segment.name);
+        EXPECT_NEAR(segment.Up().x, 0, 0.01);
+        EXPECT_EQ(before.Gained(), prize);
+
+        const std::string& shown = segment.FindChild("amount")->Get<Label>()->Text();
+        if (prize == Wealth{}) {
+            Play("expect texts has \"1 SKIN\"\nexpect buttons lacks \"X2RewardOnclick\"\nexpect model.totalSkin > 3");
+            Tap("GotOnclick");
+            continue;
+        }
+        EXPECT_EQ(shown, std::to_string(prize.coins > 0 ? prize.coins : prize.hearts));
+        const char* videos[] = {"video reward", "video close", "video none"};
+        Play(videos[spin % 3]);
+        Tap("X2RewardOnclick");
+        Play("wait 1.5\nvideo reward");
+        EXPECT_EQ(before.Gained(), prize.Times(spin % 3 == 0 ? 2 : 1));
+    }
+    EXPECT_EQ(seen.size(), prizes.size());
+    Play("expect model.spinQuatity == 0");
+}
+
+TEST_F(GiftsTest, WinsBringTheDailyGiftAndTheWheelButNeverTheOfflineGift) {
+    platform::Get().clock.Advance(DAY);
+    RemoteConfig::levelShowDailyReward = RemoteConfig::levelShowLuckySpin = 7;
+    Win(7, 0);
+    Play("until state popups == [\"DailyReward\"]");
+    Tap("CloseOnclick");
+    Play("until state popups == [\"LuckySpin\"]");
+    Tap("CloseOnclick");
+    Play("until button X2LevelRewardOnclick");
+}
+
+TEST_F(GiftsTest, ARemoteCooldownMovesTheChestAtOnce) {
+    RemoteConfig::idleChestCDTime = 7200;
+    Play("until state texts has \"119:50\"");
+    RemoteConfig::idleChestCDTime = 5;
+    Play("wait 0.1\nexpect buttons has \"OnClick\"");
+}
+
+}  // namespace
+}  // namespace grove
