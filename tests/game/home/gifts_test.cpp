@@ -1,7 +1,9 @@
 #include "core/main_controller.h"
 #include "core/remote_config.h"
+#include "engine/rig/rig.h"
 #include "engine/ui/label.h"
 #include "game/home/home_fixture.h"
+#include "home/hero_trio.h"
 #include "platform/platform.h"
 
 #include <map>
@@ -29,6 +31,19 @@ protected:
     void SetUp() override { LaunchHome("pref map-level 3"); }
 
     void Tap(const std::string& handler) { Play("until button " + handler + "\nwait 0.3\ntap " + handler); }
+
+    static void ExpectTheSkinShownIsWon() {
+        const HeroTrio& heroes = *Scenes::FindNode("icon-skin")->Get<HeroTrio>();
+        int shown = 0;
+        for (const PlayerType hero : HEROES) {
+            const Rig& rig = heroes.RigOf(hero);
+            if (!rig.GetNode().IsActive()) continue;
+            ++shown;
+            EXPECT_TRUE(MainModel::OwnsSkin(std::stoi(rig.Skin()), hero));
+            EXPECT_TRUE(!MainModel::HasDefaultSkin(hero) || rig.Skin() == "1");
+        }
+        EXPECT_EQ(shown, 1);
+    }
 
     /// The wheel's topmost segment, found without its colliders.
     static Node& TopSegment() {
@@ -93,7 +108,7 @@ TEST_F(GiftsTest, TheWheelPaysTheSegmentUnderTheArrow) {
     for (int spin = 0; seen.size() < prizes.size() && spin < 200; ++spin) {
         const Wealth before = Wealth::Now();
         Tap(spin == 0 ? "SpinOnclick" : "SpinAdsOnclick");
-        Play("until button GotOnclick\nwait 0.3");
+        Play("wait 7.5");
         const Node& segment = TopSegment();
         SCOPED_TRACE(segment.name);
         seen.insert(segment.name);
@@ -103,7 +118,8 @@ TEST_F(GiftsTest, TheWheelPaysTheSegmentUnderTheArrow) {
 
         const std::string& shown = segment.FindChild("amount")->Get<Label>()->Text();
         if (prize == Wealth{}) {
-            Play("expect texts has \"1 SKIN\"\nexpect buttons lacks \"X2RewardOnclick\"\nexpect model.totalSkin > 3");
+            Play("expect texts has \"1 SKIN\"\nexpect buttons lacks \"X2RewardOnclick\"");
+            ExpectTheSkinShownIsWon();
             Tap("GotOnclick");
             continue;
         }
