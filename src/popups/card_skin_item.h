@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/enums.h"
+#include "core/store_config.h"
+#include "engine/scene/component.h"
+
+#include <span>
+#include <vector>
+
+namespace grove {
+
+class Image;
+class Label;
+class Rig;
+
+/// One dealt card: a cow or pig skin, and how many of that skin's collection cards it is worth.
+class CardSkinItem final : public Component {
+public:
+    /// The cards at the first places of a deal are free; the others need a video.
+    static constexpr int FREE_CARDS = 2;
+
+    void Describe(Fields& fields) override;
+
+    /// Draws a skin of that hero for the place `index`, and shows it.
+    void Init(int index, PlayerType type);
+    /// Adds its worth to the player's collection.
+    void UpdateCardSkinProgress();
+
+    /// How many copies fly to the store.
+    int CardReward() const { return cardSkinAdded / 2; }
+    void InitCards();
+    /// Sends off one of the copies that `InitCards` made, starting at `scale`.
+    void CollectionCardSkin(Vec2 storePos, float scale);
+
+    PlayerType playerType = PlayerType::Cow;
+    int cardSkinAdded = 0;
+
+private:
+    static constexpr int M_MAX_LIMIT_RAND = 100;
+    static constexpr int M_TOTAL_COLLECTION_CARD_FREE = 5;
+    static constexpr int M_TOTAL_COLLECTION_CARD_AD = 10;
+
+    const StoreSkinConfig& GetCardSkin(PlayerType type) const;
+    /// One that the hero does not own, unless the retries run out.
+    int RandomCardSkin(std::span<const int> skins) const;
+    void Refesh();
+    Routine IStart();
+
+    Ref<Rig> m_iconCow;
+    Ref<Rig> m_iconPig;
+    Ref<Label> m_textCard;
+    Ref<Image> m_boxBackGround;
+    Ref<Image> m_boxBorder;
+    Ref<Node> m_iconAds;
+    Ref<Node> m_border;
+    Ref<Node> m_borderVip;
+    Ref<Node> m_hotTag;
+    Ref<Node> m_parent;  ///< Of the flying copies.
+
+    std::vector<Ref<Node>> m_cardRewards;  ///< The copies that have yet to fly.
+    StoreSkinConfig m_config;
+    bool m_isAdsCardSkin = false;
+};
+
+}  // namespace grove

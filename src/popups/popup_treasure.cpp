@@ -1,0 +1,222 @@
+#include "popups/popup_treasure.h"
+
+#include "core/game_constant.h"
+#include "core/game_extension.h"
+#include "core/main_controller.h"
+#include "core/main_model.h"
+#include "core/sound_manager.h"
+#include "engine/base/random.h"
+#include "engine/rig/rig.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "popups/popup_treasure_item.h"
+#include "popups/popup_treasure_key.h"
+#include "services/ads/ads_manager.h"
+#include "services/tracking_manager.h"
+
+#include <algorithm>
+#include <span>
+
+namespace grove {
+namespace {
+
+using Skins = std::span<const int>;
+
+enum GiftSprite { ONE_HEART, TWO_HEARTS, COINS, GIFT_SPRITES };
+
+constexpr Vec2 KEY_HOP{1, 1};
+constexpr float KEY_DELAY = 0.1f;
+constexpr float KEY_SECONDS_PER_UNIT = 0.25f;
+
+}  // namespace
+
+GROVE_COMPONENT(PopupTreasure);
+
+void PopupTreasure::Describe(Fields& fields) {
+    fields.Require("m_fillAmountButtonGet", m_fillAmountButtonGet);
+    fields.Require("m_fillAmountButtonClaimX2", m_fillAmountButtonClaimX2);
+    fields.Require("m_buttonGet", m_buttonGet);
+    fields.Require("m_buttonClaimX2", m_buttonClaimX2);
+    fields.Require("m_buttonBack", m_buttonBack);
+    fields.Require("m_skeletalChick", m_skeletalChick);
+    fields.Require("m_skeletalPig", m_skeletalPig);
+    fields.Require("m_skeletalCow", m_skeletalCow);
+    fields.Require("m_textKeys", m_textKeys);
+    fields.Require("m_rectBoardKeys", m_rectBoardKeys);
+    fields.Require("m_fireWorkEffect", m_fireWorkEffect);
+    fields.Require("m_keyTrail", m_keyTrail);
+    fields.Require("m_objectItems", m_objectItems);
+    fields.Require("m_treasureKeys", m_treasureKeys);
+    fields.Require("m_spriteGifts", m_spriteGifts);
+    fields.Handler("ItemOnclick", &PopupTreasure::ItemOnclick);
+    fields.Handler("GetKeyOnclick", &PopupTreasure::GetKeyOnclick);
+    fields.Handler("ClaimX2RewardOnclick", &PopupTreasure::ClaimX2RewardOnclick);
+    fields.Handler("BackOnclick", &PopupTreasure::BackOnclick);
+}
+
+void PopupTreasure::OnBuild() {
+    RefuseIf(m_objectItems.size() != M_GIFTS_REWARD.size(), "m_objectItems needs a chest for each of the nine gifts");
+    RefuseIf(std::ssize(m_treasureKeys) != static_cast<int>(KeyQuantity::Five), "m_treasureKeys needs five keys");
+    RefuseIf(m_spriteGifts.size() != GIFT_SPRITES, "m_spriteGifts needs one heart, two hearts and coins");
+}
+
+void PopupTreasure::Verify() {
+    const auto require = [](const Rig& rig, Skins skins) {
+        rig.RequireSkins({std::to_string(M_SKIN_COW.front())});
+        for (const int skin : skins) rig.RequireSkins({std::to_string(skin)});
+    };
+    require(*m_skeletalCow, M_SKIN_COW);
+    require(*m_skeletalPig, M_SKIN_PIG);
+    require(*m_skeletalChick, M_SKIN_CHICK);
+}
+
+void PopupTreasure::OnCreate() {
+    for (const PlayerType hero : HEROES) PreviewOf(hero).GetNode().SetActive(false);
+}
+
+void PopupTreasure::OnEnable() {
+    // However many keys the level gave.
+    MainModel::keyQuantity = 1;
+    GetRandomSkin();
+    m_gifts.insert(m_gifts.end(), M_GIFTS_REWARD.begin(), M_GIFTS_REWARD.end());
+
+    OnUpdateKey();
+    StartRoutine(IDelayAvatar(m_skin, m_skinType));
+    for (const Ref<PopupTreasureItem>& chest : m_objectItems) chest->Init();
+
+    MainController::updateKeyTreasureEvent.Add(this, &PopupTreasure::OnUpdateKey);
+    MainController::claimX2TreasureEvent.Add(this, &PopupTreasure::OnClaimX2Treasure);
+    TrackingManager::TreasureOpen();
+}
+
+void PopupTreasure::OnDisable() {
+    MainController::updateKeyTreasureEvent.Remove(this);
+    MainController::claimX2TreasureEvent.Remove(this);
+    PayAllOwed();
+    MainController::UpdateKeyTreasure(-MainModel::keyQuantity);
+}
+
+Rig& PopupTreasure::PreviewOf(PlayerType hero) const {
+    return *ForHero(hero, m_skeletalCow, m_skeletalPig, m_skeletalChick);
+}
+
+void PopupTreasure::GetRandomSkin() {
+    m_skinType = HEROES[Random::Range(0, static_cast<int>(HEROES.size()))];
+    const Skins skins = ForHero<const Skins>(m_skinType, M_SKIN_COW, M_SKIN_PIG, M_SKIN_CHICK);
+    std::vector<int> unowned;
+    for (const int skin : skins) {
+        if (!MainModel::OwnsSkin(skin, m_skinType)) unowned.push_back(skin);
+    }
+    m_skin = unowned.empty() ? M_SKIN_COW.front() : unowned[Random::Range(0, static_cast<int>(unowned.size()))];
+}
+
+Routine PopupTreasure::IDelayAvatar(int skin, PlayerType hero) {
+    co_await Frames(2);
+    PreviewOf(hero).GetNode().SetActive(true);
+    GameExtension::SetSkin(PreviewOf(hero), skin);
+}
+
+void PopupTreasure::ItemOnclick(Button& chest) {
+    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    PopupTreasureItem& item = *chest.Get<PopupTreasureItem>();
+    if (MainModel::keyQuantity <= 0) {
+        ShakeAndScaleNotEnoughKeys(item);
+        return;
+    }
+    chest.SetInteractable(false);
+
+    const auto drawn = m_gifts.begin() + Random::Range(0, static_cast<int>(m_gifts.size()));
+    const GiftReward gift = *drawn;
+    m_gifts.erase(drawn);
+
+    const PopupTreasureKey* key = NextKey();
+    const float duration = MoveKeyTrail(key ? key->Position() : Vec2{}, chest.Position());
+    StartRoutine(IWaitClaimReward(&item, gift, duration));
+}
+
+float PopupTreasure::MoveKeyTrail(Vec2 from, Vec2 to) {
+    Node& key = Instantiate(*m_keyTrail, from, &GetNode());
+    key.SetActive(true);
+    const Vec2 bend = from + KEY_HOP;
+    const float duration = KEY_SECONDS_PER_UNIT * (KEY_HOP.Length() + (to - bend).Length());
+    Tweens::Path(key, {bend, to}, duration, PathKind::CatmullRom)
+        .SetEase(Ease::InCubic)
+        .SetDelay(KEY_DELAY)
+        .OnComplete({&key, [&key] { key.Destroy(); }});
+    return duration;
+}
+
+Routine PopupTreasure::IWaitClaimReward(Ref<PopupTreasureItem> chest, GiftReward gift, float duration) {
+    if (PopupTreasureKey* key = NextKey()) key->opened = true;
+    MainController::UpdateKeyTreasure(-1);
+    m_owed.push_back({chest, gift});
+
+    co_await Seconds(duration);
+    const auto isThisOne = [&](const OwedGift& owed) { return owed.chest.Get() == chest.Get(); };
+    if (std::erase_if(m_owed, isThisOne) > 0) Pay({chest, gift});
+}
+
+void PopupTreasure::Pay(const OwedGift& owed) {
+    switch (owed.gift) {
+        case Coin: {
+            // 400 comes up only once in 301 draws.
+            const int coins = Random::Range(100, 401) / 100 * 100;
+            MainController::UpdateCoin(coins);
+            m_totalReward += coins;
+            owed.chest->Open(m_spriteGifts[COINS], coins);
+            break;
+        }
+        case Heart: {
+            const int hearts = Random::Range(1, 5) < 4 ? 1 : 2;
+            MainController::UpdateHeart(hearts);
+            owed.chest->Open(m_spriteGifts[hearts == 1 ? ONE_HEART : TWO_HEARTS], hearts);
+            break;
+        }
+        case Skin:
+            StartRoutine(IFireWork(m_skeletalCow->Position()));
+            MainController::BuyCoinSkin(0, m_skin, m_skinType);
+            MainController::AutoEquipSkin(m_skin, m_skinType);
+            owed.chest->Open(m_skin, m_skinType);
+            break;
+    }
+}
+
+void PopupTreasure::PayAllOwed() {
+    for (const OwedGift& owed : std::exchange(m_owed, {})) Pay(owed);
+}
+
+Routine PopupTreasure::IFireWork(Vec2 position) {
+    m_fireWorkEffect->SetPosition(position);
+    m_fireWorkEffect->SetActive(false);
+    m_fireWorkEffect->SetActive(true);
+    co_await Seconds(0.5f);
+    SoundManager::PlaySound(GameConstant::AUDIO_CHEER);
+    co_await Seconds(3);
+    m_fireWorkEffect->SetActive(false);
+}
+
+void PopupTreasure::ClaimX2RewardOnclick() {
+    if (!m_showButtonX2 || MainModel::keyQuantity > 0) return;
+    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    const auto pay = [] {
+        MainController::ClaimX2RewardTreasure();
+        TrackingManager::WatchAdTreasureX2Coin();
+    };
+    AdsManager::Instance->ShowVideoReward({this, pay});
+}
+
+void PopupTreasure::OnClaimX2Treasure() {
+    m_buttonClaimX2->SetActive(false);
+    // The last keys may still be in the air, and their coins count too.
+    PayAllOwed();
+    MainController::BonusCoin(m_totalReward, true);
+    MainController::ClosePopup(PopupType::Treasure, true);
+}
+
+void PopupTreasure::BackOnclick() {
+    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    MainController::ClosePopup(PopupType::Treasure, true);
+}
+
+}  // namespace grove

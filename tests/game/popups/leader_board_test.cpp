@@ -1,0 +1,72 @@
+#include "engine/ui/label.h"
+#include "game/home/home_fixture.h"
+#include "services/leaderboard/leader_board_manager.h"
+
+namespace grove {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class LeaderBoardPopupTest : public HomeTest {
+protected:
+    LeaderBoardPopupTest() {
+        LaunchHome("pref map-level 6\npref user-coin 1250");
+        Play("tap RankOnclick\nwait 0.5");
+    }
+
+    /// Of the tab that is shown.
+    static Node& List() { return *Scenes::FindNode("list")->FindChild("content"); }
+    static Texts Rows() {
+        Texts rows;
+        for (const Node& row : List().Children()) {
+            std::string& line = rows.emplace_back();
+            row.ForEach<Label>([&](Label& label) { line += label.Text() + "|"; });
+        }
+        return rows;
+    }
+    static std::string Mine() {
+        const auto text = [](const char* node) { return Scenes::FindNode(node)->GetInChildren<Label>()->Text(); };
+        return text("my-rank") + "|" + text("my-value");
+    }
+    static bool IsLoading() { return Scenes::FindNode("loading"); }
+};
+
+TEST_F(LeaderBoardPopupTest, EachTabFetchesItsListAndAReopeningStartsOnTheLevels) {
+    EXPECT_EQ(Rows(), Texts{"1|You|7|"});
+    Play("tap CoinOnclick\nwait 0.5");
+    EXPECT_EQ(Rows(), Texts{"1|You|1250|"});
+    EXPECT_EQ(Mine(), "1|1250");
+    Play("tap CloseOnclick\nuntil button RankOnclick\ntap RankOnclick\nwait 0.5");
+    EXPECT_EQ(Rows(), Texts{"1|You|7|"});
+    EXPECT_EQ(Mine(), "1|7");
+    EXPECT_FALSE(IsLoading());
+}
+
+TEST_F(LeaderBoardPopupTest, AStrangersNameStaysPlainAndInsideItsColumn) {
+    const std::string name = "<size=200><color=#FF0000>" + std::string(300, 'W');
+    RankResponse list;
+    list.top_users = {{name, "", 1, {.level = 30}}, {"Me", "", 2, {.level = 7}}, {"Ada", "", 3, {.level = 2}}};
+    list.current_user = list.top_users[1];
+    LeaderBoardManager::rankEvent.Raise(LeaderBoard::Level, &list);
+    Play("wait 0.5");
+
+    EXPECT_EQ(Rows(), (Texts{"1|" + name + "|30|", "2|You|7|", "3|Ada|2|"}));
+    Label& stranger = *List().Child(0).FindChild("name")->Get<Label>();
+    EXPECT_LE(stranger.TextBounds().Size().x, stranger.Size().x);
+    EXPECT_LE(stranger.TextBounds().Size().y, stranger.Size().y);
+    Play(fmt::format("expect texts has \"{}\"", name));
+    EXPECT_EQ(List().Child(1).FindChild("name")->Get<Label>()->GetColor(), (Color{0, 1, 0}));
+}
+
+TEST_F(LeaderBoardPopupTest, AFailedFetchEmptiesTheListAndLeavesAWayOut) {
+    Play("tap CoinOnclick\nuntil state texts has \"You\"");
+    LeaderBoardManager::rankEvent.Raise(LeaderBoard::Coin, nullptr);
+    Play("wait 1");
+    EXPECT_EQ(Rows(), Texts{});
+    EXPECT_TRUE(IsLoading());
+    EXPECT_EQ(Mine(), "1|1250");
+    Play("tap CloseOnclick\nuntil state popups == []");
+}
+
+}  // namespace
+}  // namespace grove
