@@ -1,0 +1,136 @@
+#include "popups/adventure/popup_win_adventure.h"
+
+#include "core/game_constant.h"
+#include "core/game_extension.h"
+#include "core/game_utils.h"
+#include "core/main_controller.h"
+#include "core/main_model.h"
+#include "core/sound_manager.h"
+#include "engine/rig/rig.h"
+#include "engine/ui/label.h"
+#include "services/ads/ads_manager.h"
+
+namespace grove {
+namespace {
+
+constexpr const char* COIN_CLIP = "Coin_MoveIn";
+constexpr float BUTTON_SECONDS = 0.35f;
+
+void GrowIn(Node& button) {
+    button.SetActive(true);
+    button.SetLocalScale(0);
+    Tweens::Scale(button, 1, BUTTON_SECONDS).SetDelay(0.3f);
+}
+
+void SlideTo(Node& button, float x) {
+    Tweens::LocalMoveX(button, x, BUTTON_SECONDS).SetEase(Ease::Linear);
+}
+
+}  // namespace
+
+GROVE_COMPONENT(PopupWinAdventure);
+
+void PopupWinAdventure::Describe(Fields& fields) {
+    fields.Require("m_skeletalChick", m_skeletalChick);
+    fields.Require("m_boardCoins", m_boardCoins);
+    fields.Require("m_textCoin", m_textCoin);
+    fields.Require("m_textButtonNext", m_textButtonNext);
+    fields.Require("m_buttonReward", m_buttonReward);
+    fields.Require("m_buttonNext", m_buttonNext);
+    fields.Require("m_coins", m_coins);
+    fields.Require("m_textBoardCoin", m_textBoardCoin);
+    fields.Handler("GetX2RewardOnclick", &PopupWinAdventure::GetX2RewardOnclick);
+    fields.Handler("NextLevelOnClick", &PopupWinAdventure::NextLevelOnClick);
+}
+
+void PopupWinAdventure::Verify() {
+    m_coins->RequireClips({COIN_CLIP});
+}
+
+void PopupWinAdventure::OnCreate() {
+    m_boardCoins->SetActive(false);
+    m_buttonReward->SetActive(false);
+    m_buttonNext->SetActive(false);
+    GameExtension::SetSkin(*m_skeletalChick, MainModel::currentSkinChick());
+    m_textCoin->SetText("");
+    m_currentTotalCoins = MainModel::totalCoin;
+    m_basePosX2Reward = m_buttonReward->LocalPosition();
+    m_textButtonNext->SetText(LeaveResultText());
+    OnUpdateCoin(m_currentTotalCoins);
+}
+
+void PopupWinAdventure::OnEnable() {
+    MainController::updateCoinEvent.Add(this, &PopupWinAdventure::OnUpdateCoin);
+}
+
+void PopupWinAdventure::OnStart() {
+    StartRoutine(IShowWin());
+}
+
+void PopupWinAdventure::OnDisable() {
+    MainController::updateCoinEvent.Remove(this);
+}
+
+Routine PopupWinAdventure::IShowWin() {
+    co_await Seconds(2);
+    m_boardCoins->SetActive(true);
+    PayReward();
+    m_coinTween = Count(*m_textCoin, m_currentCoins, m_reward);
+
+    co_await Seconds(1);
+    m_buttonReward->SetLocalPosition({0, m_basePosX2Reward.y});
+    GrowIn(*m_buttonReward);
+
+    co_await Seconds(2.6f);
+    SlideTo(*m_buttonReward, m_basePosX2Reward.x);
+    GrowIn(*m_buttonNext);
+}
+
+void PopupWinAdventure::PayReward() {
+    MainController::BonusCoin(m_reward, true);
+    StartRoutine(CollectCoin());
+}
+
+Routine PopupWinAdventure::CollectCoin() {
+    m_coins->GetNode().SetActive(true);
+    m_coins->Play(COIN_CLIP);
+    co_await Seconds(1);
+    // The coins are paid already. This announces the new balance as the first of them land.
+    MainController::UpdateCoin(0);
+    co_await While([this] { return m_coins->Current().IsPlaying(); });
+    m_coins->GetNode().SetActive(false);
+}
+
+void PopupWinAdventure::OnUpdateCoin(int total) {
+    m_coinTotalTween.Kill();
+    if (total == m_currentTotalCoins) {
+        m_textBoardCoin->SetText(GameUtils::CoinToString(total));
+    } else {
+        m_coinTotalTween = Count(*m_textBoardCoin, m_currentTotalCoins, total);
+    }
+}
+
+Tween PopupWinAdventure::Count(Label& label, int& shown, int amount) {
+    return Tweens::Value(this, shown, amount, 0.5f, [&label, &shown](int value) {
+        shown = value;
+        label.SetText(GameUtils::CoinToString(value));
+    });
+}
+
+void PopupWinAdventure::GetX2RewardOnclick() {
+    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    const auto pay = [this] {
+        PayReward();
+        m_buttonReward->SetActive(false);
+        SlideTo(*m_buttonNext, 0);
+    };
+    AdsManager::Instance->ShowVideoReward({this, pay});
+}
+
+void PopupWinAdventure::NextLevelOnClick() {
+    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    // A second tap while it closes would queue the level select twice.
+    if (!std::exchange(m_leaving, true)) LeaveResult(PopupType::WinAdventure);
+}
+
+}  // namespace grove

@@ -1,0 +1,76 @@
+#include "popups/rescue/popup_rescue_combo.h"
+
+#include "core/game_constant.h"
+#include "core/main_controller.h"
+#include "core/main_model.h"
+#include "core/sound_manager.h"
+#include "popups/rescue/rescue_combo.h"
+#include "popups/rescue/rescue_combo_bonus.h"
+
+namespace grove {
+namespace {
+
+constexpr float SINGLE_ASIDE_X = -275;
+constexpr float COMBO_START_SCALE = 1.4f;
+constexpr float BUTTON_START_SCALE = 0.6f;
+
+}  // namespace
+
+GROVE_COMPONENT(PopupRescueCombo);
+
+void PopupRescueCombo::Describe(Fields& fields) {
+    fields.Require("m_currentRescue", m_currentRescue);
+    fields.Require("m_comboRescue", m_comboRescue);
+    fields.Require("m_buttonClose", m_buttonClose);
+    fields.Handler("CloseOnclick", &PopupRescueCombo::CloseOnclick);
+}
+
+void PopupRescueCombo::OnStart() {
+    BuildOffer();
+    m_comboRescue->GetNode().SetActive(false);
+    m_buttonClose->SetActive(false);
+    StartRoutine(Enter());
+}
+
+void PopupRescueCombo::BuildOffer() {
+    const RescueComboSkinInfo combo = MainModel::GetUnlockRescueComboSkin();
+    m_skinCombo = combo.skin;
+    for (const PlayerType hero : HEROES) {
+        const RescueSkinInfo part{ForHero(hero, combo.skinCow, combo.skinPig, combo.skinChick), hero};
+        m_rescueComboInfo.push_back(part);
+        if (hero == combo.playerSingle) m_info = part;
+    }
+}
+
+Routine PopupRescueCombo::Enter() {
+    co_await Frames(3);
+    m_currentRescue->Init(m_info);
+    co_await Seconds(2);
+    m_sequence = Tweens::Sequence(this)
+                     .Append(Tweens::LocalMoveX(m_currentRescue->GetNode(), SINGLE_ASIDE_X, 0.5f).SetEase(Ease::Linear))
+                     .AppendCallback({this, &PopupRescueCombo::ShowCombo})
+                     .Append(Tweens::Scale(m_comboRescue->GetNode(), 1, 0.25f))
+                     .OnComplete({this, &PopupRescueCombo::ShowButtons});
+}
+
+void PopupRescueCombo::ShowCombo() {
+    Node& panel = m_comboRescue->GetNode();
+    panel.SetActive(true);
+    m_comboRescue->Init(m_skinCombo, m_rescueComboInfo);
+    panel.SetLocalScale(COMBO_START_SCALE);
+}
+
+void PopupRescueCombo::ShowButtons() {
+    m_buttonClose->SetActive(true);
+    m_buttonClose->SetLocalScale(BUTTON_START_SCALE);
+    Tweens::Scale(*m_buttonClose, 1, 0.25f).SetEase(Ease::Linear);
+    m_currentRescue->PlayScaleButton(BUTTON_START_SCALE, 1);
+    m_comboRescue->PlayScaleButton(BUTTON_START_SCALE, 1);
+}
+
+void PopupRescueCombo::CloseOnclick() {
+    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    MainController::ClosePopup(PopupType::RescueComboSkins, true);
+}
+
+}  // namespace grove

@@ -1,0 +1,85 @@
+#include "core/main_controller.h"
+#include "game/home/home_fixture.h"
+#include "popups/popup_manager.h"
+
+#include <algorithm>
+
+namespace grove {
+namespace {
+
+class Rescue : public HomeTest {
+protected:
+    /// Wins the level and closes whatever the schedule shows before that popup.
+    void Reach(int level, PopupType popup) {
+        Win(level, 0);
+        session.Until("the popup", [&] {
+            const auto& shown = Scenes::Find<PopupManager>()->Shown();
+            if (shown.empty()) return false;
+            if (shown.front() == popup) return true;
+            MainController::ClosePopup(shown.front(), false);
+            Play("wait 0.2");
+            return false;
+        });
+        Play("wait 0.5");
+    }
+
+    void ReachCombo() {
+        LaunchHome("pref map-level 7\npref user-coin 1000");
+        Reach(8, PopupType::RescueComboSkins);
+        Play("until button GetFreeBonusSkinOnclick");
+    }
+};
+
+TEST_F(Rescue, TheRescuedSkinGetsOneChanceAndOnlyAWatchedVideoWinsIt) {
+    LaunchHome("pref map-level 1");
+    for (const std::string video : {"none", "close", "reward"}) {
+        SCOPED_TRACE(video);
+        Reach(2, PopupType::UnlockSkin);
+        const RescueSkinInfo offer = MainModel::GetUnlockRescueSkin();
+        Play("video " + video + "\ntap GetFreeOnclick\nwait 3\nexpect popups lacks \"UnlockSkin\"");
+        EXPECT_EQ(MainModel::OwnsSkin(offer.skin, offer.skinType), video == "reward");
+        EXPECT_EQ(MainModel::CurrentSkin(offer.skinType) == offer.skin, video == "reward");
+    }
+}
+
+TEST_F(Rescue, TwoWatchedVideosWinTheWholeCombo) {
+    ReachCombo();
+    const RescueComboSkinInfo combo = MainModel::GetUnlockRescueComboSkin();
+    Play(R"script(video none
+        tap GetFreeBonusSkinOnclick
+        video close
+        tap GetFreeBonusSkinOnclick
+        wait 4
+        expect texts has "GET COMBO\n(0/2)"
+        video reward
+        tap GetFreeBonusSkinOnclick
+        until state texts has "You have +1 watch ads."
+        expect texts has "GET COMBO\n(1/2)"
+        expect model.totalSkin == 3
+        wait 1
+        tap GetFreeBonusSkinOnclick
+        until state popups lacks "RescueComboSkins"
+        expect model.totalCoin == 1000)script");
+
+    MainModel::LoadUserInfo();
+    EXPECT_EQ(std::ranges::count(MainModel::unlockComboSkins, combo.skin), 1);
+    for (const PlayerType hero : HEROES) {
+        EXPECT_TRUE(MainModel::OwnsSkin(ForHero(hero, combo.skinCow, combo.skinPig, combo.skinChick), hero));
+    }
+}
+
+TEST_F(Rescue, TheSingleOfferWinsOnlyItsOwnSkin) {
+    ReachCombo();
+    Play(R"(video close
+            tap GetFreeOnclick
+            wait 3
+            expect model.totalSkin == 3
+            video reward
+            tap GetFreeOnclick
+            until state popups lacks "RescueComboSkins"
+            expect model.totalSkin == 4)");
+    EXPECT_EQ(MainModel::currentSkinPig(), MainModel::GetUnlockRescueComboSkin().skinPig);
+}
+
+}  // namespace
+}  // namespace grove
