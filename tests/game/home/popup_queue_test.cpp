@@ -22,20 +22,11 @@ protected:
         EXPECT_TRUE(Scenes::FindNode("main-panel"));
         return seen;
     }
-
-    /// Lists in `requests` every popup asked for from now on.
-    void RecordRequests() {
-        MainController::openPopupEvent.Add(GameAssetManager::api, [this](PopupType type, bool, const std::any&) {
-            requests.emplace_back(NameOf(type));
-        });
-    }
-
-    std::vector<std::string> requests;
 };
 
 using Names = std::vector<std::string>;
 
-TEST_F(PopupQueueTest, AWinAsksForItsPopupsInOrderAndShowsTheWinEffectAfterThem) {
+TEST_F(PopupQueueTest, AWinShowsItsPopupsInOrderAndThenTheWinEffect) {
     LaunchHome(R"(pref key-quantity 3
                   remote LEVEL_SHOW_CARDSKIN 4
                   remote LEVEL_SHOW_DAILY_REWARD 4
@@ -44,11 +35,9 @@ TEST_F(PopupQueueTest, AWinAsksForItsPopupsInOrderAndShowsTheWinEffectAfterThem)
                   remote LEVEL_SHOW_LUCKY_SPIN 4
                   remote SHOW_SPECIAL_SHOP "2,4")");
     MainModel::storeConfig.rescue_combo_skins.front().level_unlock = 4;
-    RecordRequests();
     Win(4, 6);
-    CloseAll();
-    EXPECT_EQ(requests, (Names{"UnlockCardSkin", "UnlockSkin", "RescueComboSkins", "Treasure", "DailyReward", "RateUs",
-                               "LuckySpin", "Shop"}));
+    EXPECT_EQ(CloseAll(), (Names{"UnlockCardSkin", "UnlockSkin", "RescueComboSkins", "Treasure", "DailyReward",
+                                 "RateUs", "LuckySpin", "Shop"}));
     EXPECT_TRUE(Scenes::FindNode("canvas")->FindChild("effect-win")->IsActive());
     Play(R"(expect buttons has "X2FreeLevelRewardOnclick")");
 }
@@ -58,8 +47,8 @@ TEST_F(PopupQueueTest, AnUrgentRequestGoesFirstAndOneWithoutAPopupHoldsNothingUp
     MainController::OpenPopup(PopupType::Store, true);
     MainController::OpenPopup(static_cast<PopupType>(3), true);
     MainController::OpenPopup(PopupType::Shop, false);
-    MainController::UpdatePopup(PopupType::UnlockNewSkins, true);
-    EXPECT_EQ(CloseAll(), (Names{"Store", "UnlockNewSkins", "Shop"}));
+    MainController::UpdatePopup(PopupType::RateUs, true);
+    EXPECT_EQ(CloseAll(), (Names{"Store", "RateUs", "Shop"}));
 }
 
 TEST_F(PopupQueueTest, AnAdventureResultPicksItsPopup) {
@@ -67,11 +56,10 @@ TEST_F(PopupQueueTest, AnAdventureResultPicksItsPopup) {
     GameAssetManager::api->SetModePlay(ModePlay::Adventure);
     MainModel::SaveMapLevelAdventure(0);
     const AdventureConfig goal = *LoaderConfig::Instance().GetAdventureData("0");
-    RecordRequests();
     const auto popupAfter = [&](bool won, int stars) {
         MainModel::newStar = stars;
         ComeBack({.isComplete = won, .mapLevel = 1});
-        return std::exchange(requests, {});
+        return CloseAll();
     };
     EXPECT_EQ(popupAfter(false, 0), Names{"SelectAdventure"});
     EXPECT_EQ(popupAfter(true, goal.star - 1), Names{"PrisonAdventure"});
