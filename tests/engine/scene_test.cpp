@@ -182,6 +182,8 @@ TEST_F(SceneTest, BadContentIsRefusedWithFileNodeAndReason) {
         {R"("Witness": {"order": 10})", "too high"},
         {R"("Witness": {"friends": ["nobody"]})", "no node \"nobody\""},
         {R"("Witness": {"onTap": "Nothing"})", "handler \"Nothing\""},
+        {R"("Button": {"onClick": "PickOnclick"}, "Widget": {}, "children": [{"Witness": {}}, {"Witness": {}}])",
+         "name the node"},
         {R"("set": {"nothing": 1})", "nothing takes"},
     };
     for (const auto& [keys, reason] : cases) {

@@ -154,7 +154,7 @@ void Binding::Read(Data data, const FieldContext& context) {
     } else {
         const Node* above = &context.node;
         while (!BindTo(*above, name) && above != &context.root) above = above->Parent();
-        if (!m_target) FindNearest(context, [&](const Node& candidate) { return BindTo(candidate, name); });
+        if (!m_target) BindToOnly(context.root, name);
     }
     if (!m_target) throw ContentError(fmt::format("no component declares the handler \"{}\"", name));
 }
@@ -167,6 +167,19 @@ bool Binding::BindTo(const Node& node, std::string_view name) {
         return true;
     }
     return false;
+}
+
+void Binding::BindToOnly(const Node& root, std::string_view name) {
+    root.ForEach<Component>([&](Component& component) {
+        const Fields::NamedHandler* handler = component.m_type->FindHandler(name);
+        if (!handler) return;
+        if (m_target) {
+            throw ContentError(fmt::format("both {} and {} declare the handler \"{}\": name the node",
+                                           m_target->GetNode().Path(), component.GetNode().Path(), name));
+        }
+        m_target = component;
+        m_handler = handler;
+    });
 }
 
 void Binding::Copy(const Binding& original, const CopyMap& map) {

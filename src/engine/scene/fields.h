@@ -199,7 +199,7 @@ void CopyField(T& copy, const T& original, const CopyMap& map) {
 }
 
 /// A field that names a handler: "PlayOnclick", "SelectOnclick(2)" or "some/node:PlayOnclick". Without a node it
-/// is the nearest component above that declares the handler, else the nearest anywhere in the tree.
+/// is the nearest component above that declares the handler, else the only one in the tree that does.
 class Binding {
 public:
     explicit operator bool() const { return static_cast<bool>(m_target); }
@@ -214,6 +214,7 @@ private:
     void Read(Data data, const FieldContext& context);
     void Copy(const Binding& original, const CopyMap& map);
     bool BindTo(const Node& node, std::string_view name);
+    void BindToOnly(const Node& root, std::string_view name);
 
     Ref<Component> m_target;
     const Fields::NamedHandler* m_handler = nullptr;
