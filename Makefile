@@ -1,7 +1,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tools tests -name '*.cpp' -o -name '*.h')
 
-.PHONY: all run test sanitize format check-format packages configure clean
+.PHONY: all run test sanitize format check-format tidy packages configure clean
 
 all: configure
 	cmake --build build
@@ -24,6 +24,10 @@ format: packages
 check-format: packages
 	@clang-format --dry-run --Werror $(SOURCES)
 
+tidy: packages
+	@cmake --preset tidy --log-level=WARNING
+	find src tools -name '*.cpp' | xargs -P $(JOBS) -n 4 clang-tidy -p build-tidy --quiet
+
 packages:
 	@scripts/install-packages
 
@@ -31,4 +35,4 @@ configure: packages
 	@cmake --preset release --log-level=WARNING
 
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-tidy

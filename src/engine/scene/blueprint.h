@@ -22,7 +22,7 @@ struct Blueprint {
     };
 
     /// Throws `ContentError`.
-    static Blueprint Read(Data node);
+    static Blueprint Read(Data data);
     /// Applies one entry of "set". Answers false when nothing takes that key.
     bool Override(std::string_view key, Data value);
 

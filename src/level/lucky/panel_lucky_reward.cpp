@@ -1,5 +1,7 @@
 #include "level/lucky/panel_lucky_reward.h"
 
+#include <span>
+
 #include "core/game_constant.h"
 #include "core/game_extension.h"
 #include "core/main_controller.h"
