@@ -20,6 +20,14 @@ bool RigEntry::IsPlaying() const {
     return m_playback && !m_playback->over;
 }
 
+void RigEntry::Seek(float seconds) const {
+    if (!IsPlaying()) return;
+    Playback& playback = *m_playback;
+    playback.seconds = Repeat(seconds, playback.clip.seconds);
+    playback.nextCue = static_cast<size_t>(
+        std::ranges::count_if(playback.clip.cues, [&](const auto& cue) { return cue.seconds < playback.seconds; }));
+}
+
 void RigEntry::Add(Callback<> callback) const {
     if (IsPlaying()) m_playback->completed.Add(std::move(callback));
 }

@@ -27,6 +27,8 @@ public:
     bool Loops() const;
     /// False once it has played out or been replaced, and for no entry.
     bool IsPlaying() const;
+    /// Jumps to that time, wrapped into one pass, without the events in between.
+    void Seek(float seconds) const;
 
     /// `OnComplete(this, &Door::Open)` or `OnComplete(this, [this] {...})`. Called before the rig's own `completed`.
     template <class Listener, class Function>

@@ -3,10 +3,12 @@
 namespace grove {
 
 GROVE_COMPONENT(ObjectBox);
+GROVE_COMPONENT(ObjectBoxTop);
 
 void ObjectBox::Describe(Fields& fields) {
     fields.Require("boxRigidbody", boxRigidbody);
     fields.Add("playerType", playerType);
+    fields.Add("m_layer", m_layer);
 }
 
 void ObjectBox::StopMove() {

@@ -2,6 +2,7 @@
 
 #include "engine/render/world_sprite.h"
 #include "objects/carriers/object_car_truckle.h"
+#include "objects/common/sizing.h"
 
 namespace grove {
 
@@ -30,7 +31,7 @@ void ObjectCar::UpdateLine() {
     m_endPointObj->SetLocalPosition(m_endPoint);
     m_line->GetNode().SetLocalPosition(m_startPoint);
     m_line->GetNode().SetLocalAngle(rail.Angle());
-    m_line->SetSize({rail.Length(), m_line->Size().y});
+    SetWidth(*m_line, rail.Length());
 }
 
 void ObjectCar::UpdatePos(Vec2 start, Vec2 end) {

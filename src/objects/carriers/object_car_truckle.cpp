@@ -2,6 +2,7 @@
 
 #include "engine/render/world_sprite.h"
 #include "level/input_actions.h"
+#include "objects/common/glide.h"
 #include "objects/common/hero_contact.h"
 
 namespace grove {
@@ -64,9 +65,9 @@ void ObjectCarTruckle::Steer(float direction) {
 
 void ObjectCarTruckle::OnAfterUpdate() {
     if (!m_players.HasActive()) return;
-    const Vec2 last = m_truckle->LocalPosition();
-    m_truckle->SetLocalPosition(Lerp(last, m_target, 1 - std::pow(1 - GLIDE, Time::Delta() * 60)));
-    const float turn = (m_truckle->LocalPosition().x - last.x) * WHEEL_DEGREES_PER_UNIT;
+    m_lastPosX = m_truckle->LocalPosition().x;
+    m_truckle->SetLocalPosition(Glide(m_truckle->LocalPosition(), m_target, GLIDE));
+    const float turn = (m_truckle->LocalPosition().x - m_lastPosX) * WHEEL_DEGREES_PER_UNIT;
     for (Node* wheel : {m_wheelLeft.Get(), m_wheelRight.Get()}) wheel->SetLocalAngle(wheel->LocalAngle() + turn);
 }
 

@@ -30,6 +30,7 @@ private:
 
     Vec2 m_startPos;
     Vec2 m_target;
+    float m_lastPosX = 0;  ///< Before this frame's glide.
     HeroList m_players;
 };
 

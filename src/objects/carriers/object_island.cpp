@@ -10,8 +10,7 @@ GROVE_COMPONENT(ObjectIsland);
 GROVE_COMPONENT(ObjectIslandFloor);
 
 void ObjectIsland::Describe(Fields& fields) {
-    fields.Add("m_path", m_path);
-    fields.Add("m_moveTime", m_moveTime);
+    DescribeRoute(fields);
     fields.Add("m_timeWait", m_timeWait);
     fields.Require("m_body", m_body);
     fields.Require("m_startPoint", m_startPoint);
@@ -20,13 +19,13 @@ void ObjectIsland::Describe(Fields& fields) {
 }
 
 void ObjectIsland::OnBuild() {
-    RefuseIf(m_moveTime <= 0, "m_moveTime must be above 0");
+    CheckRoute();
     RefuseIf(m_timeWait < 0, "m_timeWait must not be negative");
     UpdatePath();
 }
 
 void ObjectIsland::UpdatePath(Vec2 point, size_t index) {
-    m_path.at(index) = point;
+    Route::UpdatePath(point, index);
     UpdatePath();
 }
 

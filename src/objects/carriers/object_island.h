@@ -1,17 +1,17 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "objects/common/route.h"
 
 namespace grove {
 
 class Line;
 
 /// A piece of land that shuttles along a path and back for ever.
-class ObjectIsland final : public Component {
+class ObjectIsland final : public Component, public Route {
 public:
     void Describe(Fields& fields) override;
 
-    const std::vector<Vec2>& GetPath() const { return m_path; }
     void UpdatePath(Vec2 point, size_t index);
     /// Puts the markers and the line on the path.
     void UpdatePath();
@@ -20,9 +20,7 @@ private:
     void OnBuild() override;
     void OnStart() override;
 
-    std::vector<Vec2> m_path;  ///< In the world.
-    float m_moveTime = 4;      ///< One way.
-    float m_timeWait = 1;      ///< Before each way.
+    float m_timeWait = 1;  ///< Before each way.
     Ref<Node> m_body;
     Ref<Node> m_startPoint;
     Ref<Node> m_endPoint;

@@ -1,6 +1,7 @@
 #include "objects/carriers/object_see_saw.h"
 
 #include "engine/render/world_sprite.h"
+#include "objects/common/sizing.h"
 
 namespace grove {
 namespace {
@@ -23,8 +24,8 @@ void ObjectSeeSaw::OnBuild() {
 }
 
 void ObjectSeeSaw::UpdateSize() {
-    m_floor->SetSize({m_size, m_floor->Size().y});
-    m_box->SetSize({m_size - ROUNDED_ENDS, m_box->Size().y});
+    SetWidth(*m_floor, m_size);
+    SetWidth(*m_box, m_size - ROUNDED_ENDS);
 }
 
 }  // namespace grove

@@ -2,9 +2,8 @@
 
 #include "core/game_constant.h"
 #include "engine/tween/tween.h"
-#include "level/game_controller.h"
 #include "objects/common/hearing.h"
-#include "objects/common/key_colors.h"
+#include "objects/common/sizing.h"
 
 namespace grove {
 namespace {
@@ -17,7 +16,7 @@ constexpr float LEAST_HEIGHT = 1.5f;
 GROVE_COMPONENT(ObjectDoor);
 
 void ObjectDoor::Describe(Fields& fields) {
-    fields.Add("m_key", m_key);
+    KeyReceiver::Describe(fields);
     fields.Add("m_time", m_time);
     fields.Add("m_distance", m_distance);
     fields.Add("m_maskInteraction", m_maskInteraction);
@@ -39,19 +38,18 @@ void ObjectDoor::OnBuild() {
     m_lintel->SetLocalPosition({0, m_height});
     const Rect doorway = m_doorway->Area();
     m_doorway->SetArea({doorway.min, {doorway.max.x, m_height}});
-    m_collider->SetSize({m_collider->Size().x, m_height + m_footing});
+    SetHeight(*m_collider, m_height + m_footing);
     m_collider->SetOffset({0, (m_height - m_footing) / 2});
-    PaintKey(GetNode(), m_key);
+    KeyReceiver::OnBuild();
 }
 
 void ObjectDoor::OnCreate() {
     m_starPos = m_door->LocalPosition();
     m_door->ForEach<WorldSprite>([this](WorldSprite& part) { part.SetMaskInteraction(m_maskInteraction); });
-    GameController::triggerEvent.Add(this, &ObjectDoor::OnTrigger);
+    KeyReceiver::OnCreate();
 }
 
-void ObjectDoor::OnTrigger(const std::string& key, bool) {
-    if (key != m_key) return;
+void ObjectDoor::OnTrigger(bool) {
     m_state = !m_state;
     m_sound.Start(GameConstant::AUDIO_OBJECT_DOOR_SWITCH, HEARD_FAR, Position());
     if (!m_state) m_collider->SetEnabled(true);

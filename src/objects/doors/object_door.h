@@ -2,12 +2,13 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/world_sprite.h"
+#include "objects/common/key_receiver.h"
 #include "objects/common/looped_sound.h"
 
 namespace grove {
 
 /// A door that slides up or back down each time its key is sent, whatever the state.
-class ObjectDoor final : public Component {
+class ObjectDoor final : public KeyReceiver {
 public:
     void Describe(Fields& fields) override;
 
@@ -16,10 +17,9 @@ private:
     void OnCreate() override;
     void OnDestroy() override { m_sound.Stop(); }
 
-    void OnTrigger(const std::string& key, bool state);
+    void OnTrigger(bool state) override;
     void OnArrived();
 
-    std::string m_key;
     float m_time = 1;
     float m_distance = 4;
     /// `None`: the leaf stays whole and solid when open.

@@ -5,7 +5,6 @@
 #include "level/game_controller.h"
 #include "objects/common/hearing.h"
 #include "objects/common/hero_contact.h"
-#include "objects/common/key_colors.h"
 
 namespace grove {
 namespace {
@@ -18,7 +17,7 @@ constexpr float TRAVEL_SECONDS = 0.5f;
 GROVE_COMPONENT(ObjectDoorKey);
 
 void ObjectDoorKey::Describe(Fields& fields) {
-    fields.Add("m_key", m_key);
+    KeyReceiver::Describe(fields);
     fields.Require("m_top", m_top);
     fields.Require("m_bot", m_bot);
     fields.Require("m_topCollider", m_topCollider);
@@ -27,12 +26,12 @@ void ObjectDoorKey::Describe(Fields& fields) {
 
 void ObjectDoorKey::OnBuild() {
     RefuseIf(!Get<BoxCollider>(), "a key door needs a BoxCollider on its node");
-    PaintKey(GetNode(), m_key);
+    KeyReceiver::OnBuild();
 }
 
-void ObjectDoorKey::OnStart() {
+void ObjectDoorKey::OnCreate() {
     m_collider = Get<BoxCollider>();
-    GameController::triggerEvent.Add(this, &ObjectDoorKey::OnTrigger);
+    KeyReceiver::OnCreate();
 }
 
 void ObjectDoorKey::OnTriggerStay(Collider& other) {
@@ -41,8 +40,8 @@ void ObjectDoorKey::OnTriggerStay(Collider& other) {
     GameController::ActiveKey(m_key, Position());
 }
 
-void ObjectDoorKey::OnTrigger(const std::string& key, bool) {
-    if (key != m_key || m_stop) return;
+void ObjectDoorKey::OnTrigger(bool) {
+    if (m_stop) return;
     m_sound.Start(GameConstant::AUDIO_OBJECT_DOOR_SWITCH, HEARD_FAR, Position());
     m_stop = true;
     const auto onOpen = [this] {

@@ -1,23 +1,23 @@
 #pragma once
 
 #include "engine/physics/collider.h"
+#include "objects/common/key_receiver.h"
 #include "objects/common/looped_sound.h"
 
 namespace grove {
 
 /// A locked door. It calls for its key when a hero comes up while the key is held, and parts for good when it arrives.
-class ObjectDoorKey final : public Component {
+class ObjectDoorKey final : public KeyReceiver {
 public:
     void Describe(Fields& fields) override;
 
 private:
     void OnBuild() override;
-    void OnStart() override;
+    void OnCreate() override;
     void OnDestroy() override { m_sound.Stop(); }
     void OnTriggerStay(Collider& other) override;
-    void OnTrigger(const std::string& key, bool state);
+    void OnTrigger(bool state) override;
 
-    std::string m_key;
     Ref<Node> m_top;
     Ref<Node> m_bot;
     Ref<BoxCollider> m_topCollider;

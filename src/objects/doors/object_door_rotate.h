@@ -1,22 +1,20 @@
 #pragma once
 
-#include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "objects/common/key_receiver.h"
 
 namespace grove {
 
 /// Turns counter-clockwise without end. Its key starts it and pauses it by turns.
-class ObjectDoorRotate final : public Component {
+class ObjectDoorRotate final : public KeyReceiver {
 public:
     void Describe(Fields& fields) override;
 
 private:
     void OnBuild() override;
-    void OnCreate() override;
     void OnDestroy() override { m_tween.Kill(); }
-    void OnTrigger(const std::string& key, bool state);
+    void OnTrigger(bool state) override;
 
-    std::string m_key;
     float m_speed = 1;  ///< Seconds for a full turn.
 
     bool m_state = false;  ///< Turning.

@@ -1,14 +1,11 @@
 #include "objects/doors/object_rotate.h"
 
-#include "level/game_controller.h"
-#include "objects/common/key_colors.h"
-
 namespace grove {
 
 GROVE_COMPONENT(ObjectRotate);
 
 void ObjectRotate::Describe(Fields& fields) {
-    fields.Add("m_key", m_key);
+    KeyReceiver::Describe(fields);
     fields.Add("m_timeRotate", m_timeRotate);
     fields.Add("m_useLimits", m_useLimits);
     fields.Add("m_minAngle", m_minAngle);
@@ -30,7 +27,7 @@ void ObjectRotate::OnBuild() {
     RefuseIf(std::abs(m_sweep) >= 360, "m_sweep must be less than a full turn");
     RefuseIf(m_useLimits && m_sweep == 0 && m_minAngle == m_maxAngle, "a limited turn needs m_sweep or two points");
     if (m_useLimits && m_sweep != 0) m_clockwise = m_sweep < 0;
-    PaintKey(GetNode(), m_key);
+    KeyReceiver::OnBuild();
 }
 
 void ObjectRotate::OnCreate() {
@@ -39,7 +36,7 @@ void ObjectRotate::OnCreate() {
     m_minAngleValue = (m_minAngle - Position()).Angle();
     m_maxAngleValue = (m_maxAngle - Position()).Angle();
     if (m_useLimits) GetNode().SetAngle(m_minAngleValue);
-    GameController::triggerEvent.Add(this, &ObjectRotate::OnTrigger);
+    KeyReceiver::OnCreate();
 }
 
 void ObjectRotate::OnStart() {
@@ -48,8 +45,7 @@ void ObjectRotate::OnStart() {
     Play();
 }
 
-void ObjectRotate::OnTrigger(const std::string& key, bool) {
-    if (key != m_key) return;
+void ObjectRotate::OnTrigger(bool) {
     m_state = !m_state;
     if (m_canInvert && m_tweener) {
         Reverse();
@@ -73,12 +69,13 @@ void ObjectRotate::Play() {
     } else {
         m_tweener = Tweens::RotateBy(GetNode(), sweep, m_timeRotate);
     }
-    m_tweener->SetEase(Ease::Linear);
+    m_tweenerKilled = false;
+    m_tweener->SetEase(Ease::Linear).OnRemove({this, [this] { m_tweenerKilled = true; }});
     if (m_loop) m_tweener->SetLoops(Tween::FOREVER, m_loopType);
 }
 
 void ObjectRotate::Reverse() {
-    if (const bool ended = !*m_tweener; m_useLimits && ended) {
+    if (m_useLimits && m_tweenerKilled) {
         std::swap(m_minAngleValue, m_maxAngleValue);
         m_clockwise = !m_clockwise;
         m_tweener.reset();

@@ -4,12 +4,13 @@
 
 #include "engine/physics/body.h"
 #include "engine/tween/tween.h"
+#include "objects/common/key_receiver.h"
 
 namespace grove {
 
 /// Turns its node, or its body, between two angles or in full turns. Its key starts it, and then pauses or reverses
 /// it; without a key it runs from the start.
-class ObjectRotate final : public Component {
+class ObjectRotate final : public KeyReceiver {
 public:
     void Describe(Fields& fields) override;
 
@@ -22,12 +23,11 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
-    void OnTrigger(const std::string& key, bool state);
+    void OnTrigger(bool state) override;
     void Play();
     void Reverse();
     void TurnTo(float degrees);
 
-    std::string m_key;
     float m_timeRotate = 1;
     bool m_useLimits = true;
     /// Points in the world, toward which its x axis points at the start and at the end.
@@ -43,6 +43,7 @@ private:
     Ref<Body> m_rig;
     bool m_state = false;            ///< Running.
     std::optional<Tween> m_tweener;  ///< None before the first turn.
+    bool m_tweenerKilled = false;    ///< The turn has ended.
     float m_minAngleValue = 0;
     float m_maxAngleValue = 0;
 };

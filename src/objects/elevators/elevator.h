@@ -1,15 +1,13 @@
 #pragma once
 
-#include <string>
-
-#include "engine/scene/component.h"
+#include "objects/common/key_receiver.h"
 
 namespace grove {
 
 class BoxCollider;
 
 /// What the three elevators share: each follows the state that is sent with its key, and ignores a repeated one.
-class Elevator : public Component {
+class Elevator : public KeyReceiver {
 public:
     void Describe(Fields& fields) override;
 
@@ -24,10 +22,8 @@ protected:
     virtual void Follow(bool state) = 0;
 
 private:
-    void OnCreate() final;
-    void OnTrigger(const std::string& key, bool state);
+    void OnTrigger(bool state) final;
 
-    std::string m_key;
     Ref<Node> m_painted;  ///< Holds the parts that wear the key's colour, where that is not its own node.
     bool m_state = false;
 };

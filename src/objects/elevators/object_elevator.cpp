@@ -5,6 +5,7 @@
 #include "engine/render/world_sprite.h"
 #include "engine/tween/tween.h"
 #include "objects/common/hearing.h"
+#include "objects/common/sizing.h"
 
 namespace grove {
 namespace {
@@ -51,8 +52,7 @@ void ObjectElevator::OnBuild() {
 
 void ObjectElevator::UpdateWidth() {
     const Node& deck = *m_floor->FindChild("floor");
-    WorldSprite& art = *deck.Get<WorldSprite>();
-    art.SetSize({m_width, art.Size().y});
+    SetWidth(*deck.Get<WorldSprite>(), m_width);
     SetSpan(*deck.Get<BoxCollider>(), m_width, -m_width / 2);
     SetSpan(*m_floor->Get<BoxCollider>(), m_width - TRIGGER_INSET, deck.LocalPosition().x - m_width / 2);
 }

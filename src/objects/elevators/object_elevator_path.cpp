@@ -2,6 +2,7 @@
 
 #include "engine/render/world_sprite.h"
 #include "objects/common/hero_contact.h"
+#include "objects/common/sizing.h"
 
 namespace grove {
 
@@ -9,14 +10,13 @@ GROVE_COMPONENT(ObjectElevatorPath);
 
 void ObjectElevatorPath::Describe(Fields& fields) {
     Elevator::Describe(fields);
-    fields.Add("m_moveTime", m_moveTime);
+    DescribeRoute(fields);
     fields.Add("m_width", m_width);
-    fields.Add("m_path", m_path);
 }
 
 void ObjectElevatorPath::OnBuild() {
     Elevator::OnBuild();
-    RefuseIf(m_moveTime <= 0, "m_moveTime must be above 0");
+    CheckRoute();
     RefuseIf(m_width < 1, "m_width must be 1 or more");
     const Node* body = GetNode().FindChild("body");
     RefuseIf(!Get<WorldSprite>() || !Get<BoxCollider>() || !body || !body->Get<BoxCollider>(),
@@ -25,8 +25,7 @@ void ObjectElevatorPath::OnBuild() {
 }
 
 void ObjectElevatorPath::UpdateWidth() {
-    WorldSprite& art = *Get<WorldSprite>();
-    art.SetSize({m_width, art.Size().y});
+    SetWidth(*Get<WorldSprite>(), m_width);
     SetSpan(*GetNode().FindChild("body")->Get<BoxCollider>(), m_width, 0);
     SetSpan(*Get<BoxCollider>(), m_width - TRIGGER_INSET, 0);
 }

@@ -3,6 +3,7 @@
 #include "core/main_model.h"
 #include "engine/scene/scenes.h"
 #include "objects/common/hero_contact.h"
+#include "objects/common/sizing.h"
 
 namespace grove {
 
@@ -25,7 +26,7 @@ void ObjecPillar::Describe(Fields& fields) {
 
 void ObjecPillar::OnBuild() {
     RefuseIf(m_height < LEAST_HEIGHT, "a pillar must be at least 1 high");
-    m_collider->SetSize({m_collider->Size().x, m_height - HARMLESS_LENGTH});
+    SetHeight(*m_collider, m_height - HARMLESS_LENGTH);
     m_item->SetSize({0, m_height});
 }
 

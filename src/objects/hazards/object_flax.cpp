@@ -2,6 +2,7 @@
 
 #include "engine/physics/effectors.h"
 #include "objects/common/hero_contact.h"
+#include "objects/common/sizing.h"
 
 namespace grove {
 
@@ -35,10 +36,10 @@ void ObjectFlax::OnBuild() {
 void ObjectFlax::ResizeWidth() {
     const float y = m_left->GetNode().LocalPosition().y;
     for (const auto& [half, side] : {std::pair{m_left, -1.f}, std::pair{m_right, 1.f}}) {
-        half->SetSize({m_width / 2, half->Size().y});
+        SetWidth(*half, m_width / 2);
         half->GetNode().SetLocalPosition({side * m_width / 4, y});
     }
-    if (m_floor) m_floor->SetSize({m_width, m_floor->Size().y});
+    if (m_floor) SetWidth(*m_floor, m_width);
 
     // Whole spikes, stretched a little, so that none is cut in two at the end.
     const float wholeSpikes = std::round(m_width / SPIKE_SPACING) * SPIKE_SPACING;

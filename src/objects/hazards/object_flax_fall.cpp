@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "level/game_controller.h"
 #include "objects/common/hero_contact.h"
+#include "objects/common/sizing.h"
 
 namespace grove {
 
@@ -36,7 +37,7 @@ void ObjectFlaxFall::Describe(Fields& fields) {
 void ObjectFlaxFall::OnStart() {
     const auto ground = Physics::CastRay(Position(), -GetNode().Up(), Physics::UNLIMITED, m_layerGround);
     if (!ground) return;
-    m_bodyBox->SetSize({m_bodyBox->Size().x, ground->distance});
+    SetHeight(*m_bodyBox, ground->distance);
     m_bodyBox->SetOffset({0, -ground->distance / 2});
 }
 

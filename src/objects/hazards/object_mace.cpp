@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "level/game_controller.h"
 #include "objects/common/hero_contact.h"
+#include "objects/common/sizing.h"
 
 namespace grove {
 
@@ -78,7 +79,7 @@ void ObjectMace::OnRaised() {
 }
 
 void ObjectMace::FitChain() {
-    m_line->SetSize({m_line->Size().x, Distance(m_startPos, m_body->Position()) + CHAIN_AT_REST});
+    SetHeight(*m_line, Distance(m_startPos, m_body->Position()) + CHAIN_AT_REST);
 }
 
 void ObjectMace::StartRattle() {

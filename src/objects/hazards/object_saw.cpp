@@ -14,7 +14,7 @@ GROVE_COMPONENT(ObjectSaw);
 GROVE_COMPONENT(ObjectSawChild);
 
 void ObjectSaw::Describe(Fields& fields) {
-    DescribePatrol(fields);
+    DescribeRoute(fields);
     fields.Add("m_healthReduce", m_healthReduce);
     fields.Require("m_saw", m_saw);
 }

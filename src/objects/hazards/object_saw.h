@@ -1,18 +1,18 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "objects/common/patrol.h"
+#include "objects/common/route.h"
 
 namespace grove {
 
 /// A blade that runs to and fro on a rail.
-class ObjectSaw final : public Component, public Patrol {
+class ObjectSaw final : public Component, public Route {
 public:
     void Describe(Fields& fields) override;
     int GetDamage() const { return m_healthReduce; }
 
 private:
-    void OnBuild() override { CheckPatrol(); }
+    void OnBuild() override { CheckRoute(); }
     void OnStart() override { StartPatrol(*m_saw); }
 
     int m_healthReduce = 20;

@@ -1,14 +1,11 @@
 #include "objects/lasers/object_mirror.h"
 
-#include "level/game_controller.h"
-#include "objects/common/key_colors.h"
-
 namespace grove {
 
 GROVE_COMPONENT(ObjectMirror);
 
 void ObjectMirror::Describe(Fields& fields) {
-    fields.Add("m_key", m_key);
+    KeyReceiver::Describe(fields);
     fields.Add("m_startAngle", m_startAngle);
     fields.Add("m_maxAngle", m_maxAngle);
     fields.Add("m_rotateSpeed", m_rotateSpeed);
@@ -22,7 +19,7 @@ void ObjectMirror::OnBuild() {
         RefuseIf(m_rotateSpeed <= 0, "m_rotateSpeed must be above 0");
     }
     UpdateRotate();
-    PaintKey(GetNode(), m_key);
+    KeyReceiver::OnBuild();
 }
 
 void ObjectMirror::UpdateRotate() {
@@ -30,11 +27,10 @@ void ObjectMirror::UpdateRotate() {
 }
 
 void ObjectMirror::OnCreate() {
-    if (!m_key.empty()) GameController::triggerEvent.Add(this, &ObjectMirror::OnTrigger);
+    if (!m_key.empty()) KeyReceiver::OnCreate();
 }
 
-void ObjectMirror::OnTrigger(const std::string& key, bool) {
-    if (key != m_key) return;
+void ObjectMirror::OnTrigger(bool) {
     m_state = !m_state;
     if (!m_tween) {
         const float seconds = (m_maxAngle - m_startAngle) / m_rotateSpeed;

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "objects/common/key_receiver.h"
 
 namespace grove {
 
 /// A plate that turns beams. Each time its key is sent it turns to its other angle, or starts or stops swinging.
-class ObjectMirror final : public Component {
+/// Without a key it never turns.
+class ObjectMirror final : public KeyReceiver {
 public:
     void Describe(Fields& fields) override;
 
@@ -19,9 +20,8 @@ private:
     void OnBuild() override;
     void OnCreate() override;
 
-    void OnTrigger(const std::string& key, bool state);
+    void OnTrigger(bool state) override;
 
-    std::string m_key;  ///< Without one it never turns.
     float m_startAngle = 0;
     float m_maxAngle = -1;
     float m_rotateSpeed = 1;  ///< Degrees a second.

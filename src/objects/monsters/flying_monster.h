@@ -1,20 +1,20 @@
 #pragma once
 
-#include "objects/common/patrol.h"
+#include "objects/common/route.h"
 #include "objects/monsters/monster.h"
 
 namespace grove {
 
 /// Flies to and fro along a path, and hurts whoever enters its own trigger.
-class FlyingMonster : public Monster, public Patrol {
+class FlyingMonster : public Monster, public Route {
 public:
     void Describe(Fields& fields) override {
-        DescribePatrol(fields);
+        DescribeRoute(fields);
         DescribeDamage(fields);
     }
 
 protected:
-    void OnBuild() override { CheckPatrol(); }
+    void OnBuild() override { CheckRoute(); }
     void OnStart() override { StartPatrol(GetNode()); }
 
 private:

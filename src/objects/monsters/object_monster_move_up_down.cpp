@@ -1,6 +1,7 @@
 #include "objects/monsters/object_monster_move_up_down.h"
 
 #include "engine/tween/tween.h"
+#include "objects/common/sizing.h"
 
 namespace grove {
 
@@ -31,7 +32,7 @@ void ObjectMonsterMoveUpDown::OnStart() {
 }
 
 void ObjectMonsterMoveUpDown::FitThread() {
-    m_line->SetSize({m_line->Size().x, std::abs(m_monster->LocalPosition().y - m_startPosY) + THREAD_AT_REST});
+    SetHeight(*m_line, std::abs(m_monster->LocalPosition().y - m_startPosY) + THREAD_AT_REST);
 }
 
 }  // namespace grove

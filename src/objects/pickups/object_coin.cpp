@@ -8,6 +8,7 @@
 #include "level/game_controller.h"
 #include "level/input_actions.h"
 #include "level/pig_run_controller.h"
+#include "objects/common/glide.h"
 #include "objects/common/hero_contact.h"
 #include "objects/common/pickup_effects.h"
 
@@ -20,9 +21,9 @@ constexpr float POP_SCALE = 1.2f;
 constexpr float POP_GROW_SECONDS = 0.3f;
 constexpr float POP_SETTLE_SECONDS = 0.2f;
 constexpr float DOUBLED_TEXT_SCALE = 1.2f;
-/// A magnet draws a coin this part of the remaining way, this many times a second.
-constexpr float PULL = 0.1f;
-constexpr float PULLS_PER_SECOND = 60;
+constexpr float MAGNET_PULL = 0.1f;
+/// A coin lags this many seconds behind one a unit to its left or below it, so that their turning runs along a row.
+constexpr float RIPPLE_LAG = 0.12f;
 
 }  // namespace
 
@@ -45,6 +46,7 @@ void ObjectCoin::OnCreate() {
     m_baseScale = GetNode().LocalScale();
     m_baseScaleFx = m_hightLight->LocalScale();
     m_animation = Get<Rig>();
+    m_animation->Current().Seek(-RIPPLE_LAG * (Position().x + Position().y));
     if (m_coinType != CoinType::Default) InputActions::switchAction.Add(this, &ObjectCoin::OnSwitch);
 }
 
@@ -78,8 +80,7 @@ void ObjectCoin::PopIn() {
 
 void ObjectCoin::OnUpdate() {
     if (m_stop || !m_target) return;
-    const float part = 1 - std::pow(1 - PULL, Time::Delta() * PULLS_PER_SECOND);
-    GetNode().SetPosition(Lerp(Position(), m_target->Position(), part));
+    GetNode().SetPosition(Glide(Position(), m_target->Position(), MAGNET_PULL));
 }
 
 void ObjectCoin::OnTriggerEnter(Collider& other) {

@@ -5,6 +5,12 @@
 #include "objects/common/hero_contact.h"
 
 namespace grove {
+namespace {
+
+constexpr float FLOAT_HEIGHT = 0.3f;
+constexpr float FLOAT_SECONDS = 1;  ///< Each way.
+
+}  // namespace
 
 GROVE_COMPONENT(ObjectGhostImmortal);
 
@@ -16,7 +22,9 @@ void ObjectGhostImmortal::Describe(Fields& fields) {
 }
 
 void ObjectGhostImmortal::OnStart() {
-    Tweens::MoveY(GetNode(), Position().y + 0.3f, 1).SetEase(Ease::Linear).SetLoops(Tween::FOREVER, LoopKind::Yoyo);
+    const auto floatTo = [this](float y) { return Tweens::MoveY(GetNode(), y, FLOAT_SECONDS).SetEase(Ease::Linear); };
+    m_immortalSequence = Tweens::Sequence(this).Append(floatTo(m_baseY + FLOAT_HEIGHT)).Append(floatTo(m_baseY));
+    m_immortalSequence.SetLoops(Tween::FOREVER);
 }
 
 void ObjectGhostImmortal::OnTriggerEnter(Collider& other) {

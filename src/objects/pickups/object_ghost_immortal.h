@@ -2,6 +2,7 @@
 
 #include "core/enums.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 
 namespace grove {
 
@@ -11,6 +12,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void OnCreate() override { m_baseY = Position().y; }
     void OnStart() override;
     void OnTriggerEnter(Collider& other) override;
 
@@ -20,6 +22,8 @@ private:
     float m_time = 3;  ///< Seconds.
 
     bool m_opened = false;
+    float m_baseY = 0;
+    Tween m_immortalSequence;  ///< Its floating.
 };
 
 }  // namespace grove

@@ -33,15 +33,15 @@ void ObjectSwitchPress::OnBuild() {
 
 void ObjectSwitchPress::OnTriggerEnter(Collider& other) {
     if (!Presses(other)) return;
-    m_colliders.emplace_back(other);
+    m_colliders.Add(other);
     if (m_on) return;
     SoundManager::PlaySound3D(AUDIO_OBJECT_SWITCH_PRESS, HEARD_NEAR, false, Position());
     SetOn(true);
 }
 
 void ObjectSwitchPress::OnTriggerExit(Collider& other) {
-    std::erase_if(m_colliders, [&other](const Collider* presser) { return !presser || presser == &other; });
-    if (m_on && m_colliders.empty()) SetOn(false);
+    m_colliders.Remove(other);
+    if (m_on && m_colliders.IsEmpty()) SetOn(false);
 }
 
 void ObjectSwitchPress::SetOn(bool on) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "objects/common/ref_list.h"
 
 namespace grove {
 
@@ -20,7 +21,7 @@ private:
     Ref<Node> m_button;  ///< Pressed, its local y is 0.
 
     bool m_on = false;
-    std::vector<Ref<Collider>> m_colliders;
+    RefList<Collider> m_colliders;
     float m_posY = 0;
 };
 

@@ -20,14 +20,6 @@ bool CanTravel(const Collider& collider) {
            (tag == GameConstant::TAG_MONSTER_MOVE_GROUND && collider.Get<ObjectMonsterFollow>());
 }
 
-bool Holds(const std::vector<Ref<Node>>& list, const Node& object) {
-    return std::ranges::any_of(list, [&](const Node* listed) { return listed == &object; });
-}
-
-void Strike(std::vector<Ref<Node>>& list, const Node& object) {
-    std::erase_if(list, [&](const Node* listed) { return !listed || listed == &object; });
-}
-
 }  // namespace
 
 GROVE_COMPONENT(ObjectTeleport);
@@ -50,13 +42,13 @@ void ObjectTeleport::OnTriggerEnter(Collider& other) {
     Node& object = other.GetNode();
     const Body* body = object.Get<Body>();
     if (!body || IsBusyWith(object) || !CanTravel(other)) return;
-    m_ignoreObj.emplace_back(object);
+    m_ignoreObj.Add(object);
     m_trigger.Raise(m_publicKey, *this, object, body->Velocity());
 }
 
 void ObjectTeleport::Receive(const std::string& key, ObjectTeleport& sender, Node& object, Vec2 velocity) {
     if (&sender == this || key != m_privateKey || IsBusyWith(object)) return;
-    m_growingObj.emplace_back(object);
+    m_growingObj.Add(object);
     const Vec2 wayOut = (m_showPoint->Position() - m_startShowPoint->Position()).Normalized();
     const Ref<Collider> collider = object.Get<Collider>();
 
@@ -78,17 +70,17 @@ void ObjectTeleport::Receive(const std::string& key, ObjectTeleport& sender, Nod
 void ObjectTeleport::OnArrived(ObjectTeleport* sender, const Collider& arrival) {
     Node& object = arrival.GetNode();
     RemoveIgnore(object);
-    if (HasInSafeZone(arrival)) m_ignoreObj.emplace_back(object);
+    if (HasInSafeZone(arrival)) m_ignoreObj.Add(object);
     if (sender && !sender->HasInSafeZone(arrival)) sender->RemoveIgnore(object);
-    Strike(m_growingObj, object);
+    m_growingObj.Remove(object);
 }
 
 void ObjectTeleport::RemoveIgnore(const Node& object) {
-    Strike(m_ignoreObj, object);
+    m_ignoreObj.Remove(object);
 }
 
 bool ObjectTeleport::IsBusyWith(const Node& object) const {
-    return Holds(m_ignoreObj, object) || Holds(m_growingObj, object);
+    return m_ignoreObj.Contains(object) || m_growingObj.Contains(object);
 }
 
 bool ObjectTeleport::HasInSafeZone(const Collider& collider) const {

@@ -5,6 +5,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/rig/rig.h"
+#include "objects/common/ref_list.h"
 
 namespace grove {
 
@@ -37,8 +38,8 @@ private:
     Ref<BoxCollider> m_safeZone;  ///< An arrival that ends up in it is not sent back until it has left the area.
     Ref<Rig> m_portal;
 
-    std::vector<Ref<Node>> m_ignoreObj;
-    std::vector<Ref<Node>> m_growingObj;
+    RefList<Node> m_ignoreObj;
+    RefList<Node> m_growingObj;
 };
 
 /// A teleporter's area. It must cover the safe zone, or an arrival could stay ignored without ever leaving.

@@ -18,16 +18,6 @@ constexpr float WATERLINE = 0.22f;  ///< Below the top.
 constexpr float LEAST_DEPTH = 0.8f;
 constexpr float FROST_SPACING = 1.5f;
 
-bool Enlist(std::vector<Ref<Node>>& projectors, Node& projector) {
-    if (std::ranges::find(projectors, &projector, &Ref<Node>::Get) != projectors.end()) return false;
-    projectors.emplace_back(projector);
-    return true;
-}
-
-void Unlist(std::vector<Ref<Node>>& projectors, const Node& projector) {
-    std::erase_if(projectors, [&](const Ref<Node>& listed) { return listed.Get() == &projector; });
-}
-
 /// Fills `width` from `top` down to `bottom`, both measured downward.
 void Fit(BoxCollider& box, float width, float top, float bottom) {
     box.SetSize({width, bottom - top});
@@ -117,20 +107,20 @@ void ObjectWater::OnTriggerEnter(Collider& other) {
 }
 
 void ObjectWater::AddLaserCold(Node& projector) {
-    if (Enlist(m_lasersCold, projector)) Freeze();
+    if (m_lasersCold.Add(projector)) Freeze();
 }
 
 void ObjectWater::RemoveLaserCold(Node& projector) {
-    Unlist(m_lasersCold, projector);
+    m_lasersCold.Remove(projector);
     TryMelt();
 }
 
 void ObjectWater::AddLaserHot(Node& projector) {
-    if (Enlist(m_lasersHot, projector)) TryMelt();
+    if (m_lasersHot.Add(projector)) TryMelt();
 }
 
 void ObjectWater::RemoveLaserHot(Node& projector) {
-    Unlist(m_lasersHot, projector);
+    m_lasersHot.Remove(projector);
 }
 
 void ObjectWater::Freeze() {
@@ -172,7 +162,7 @@ void ObjectWater::LiftOutOfIce() const {
 }
 
 void ObjectWater::TryMelt() {
-    if (!m_isFreeze || !m_lasersCold.empty() || m_lasersHot.empty()) return;
+    if (!m_isFreeze || !m_lasersCold.IsEmpty() || m_lasersHot.IsEmpty()) return;
     m_isFreeze = false;
     m_sprite->GetNode().SetActive(true);
     ShowWidth(0);

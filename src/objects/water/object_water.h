@@ -4,6 +4,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "objects/common/ref_list.h"
 
 namespace grove {
 
@@ -57,8 +58,8 @@ private:
     float m_force = 3000;  ///< Of the throw that goes with the hurt.
     bool m_isFreeze = false;
 
-    std::vector<Ref<Node>> m_lasersHot;
-    std::vector<Ref<Node>> m_lasersCold;
+    RefList<Node> m_lasersHot;
+    RefList<Node> m_lasersCold;
     Tween m_tweenAnim;
     Tween m_tweenResume;
 };

@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/world_sprite.h"
 #include "objects/common/hero_contact.h"
+#include "objects/common/sizing.h"
 #include "objects/wind/updraught.h"
 
 namespace grove {
@@ -62,7 +63,7 @@ void ObjectCloudFan::Wake() {
         boxColidder->SetSize({asleep.x, height});
         boxColidder->SetOffset({boxColidder->Offset().x, height / 2});
         cloud->GetNode().SetPosition(bed + Vec2{0, height - asleep.y});
-        m_wind->SetSize({m_wind->Size().x, height / 2 - 0.5f});
+        SetHeight(*m_wind, height / 2 - 0.5f);
     };
     Tweens::Value(this, asleep.y, m_height, m_timeMove, grow).SetEase(Ease::Linear);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/physics/effectors.h"
 #include "objects/common/hero_contact.h"
+#include "objects/common/sizing.h"
 #include "objects/wind/updraught.h"
 
 namespace grove {
@@ -21,7 +22,7 @@ void ObjectFan::OnBuild() {
 }
 
 void ObjectFan::UpdateHeight() {
-    m_collider->SetSize({m_collider->Size().x, m_height});
+    SetHeight(*m_collider, m_height);
     m_collider->SetOffset({0, m_height / 2});
     m_wind->SetLocalScale({m_wind->LocalScale().x, 0.2f + 0.1f * m_height});
     m_effector->SetSurfaceLevel(m_height + 1);

@@ -3,6 +3,7 @@
 #include "core/game_constant.h"
 #include "core/sound_manager.h"
 #include "engine/rig/rig.h"
+#include "objects/common/hearing.h"
 #include "objects/common/hero_contact.h"
 
 namespace grove {
@@ -27,7 +28,7 @@ void ObjectSprings::OnTriggerEnter(Collider& other) {
     if (!chick || m_collid) return;
     m_triggerEvent.Raise(true);
     chick->controller().AddSpringForce(GetNode().Up() * m_force);
-    SoundManager::PlaySound3D(GameConstant::AUDIO_OBJECT_SPRINGS, 5, false, Position());
+    SoundManager::PlaySound3D(GameConstant::AUDIO_OBJECT_SPRINGS, HEARD_NEAR, false, Position());
     m_animator->Play("touch");
 }
 
