@@ -9,11 +9,9 @@ namespace {
 constexpr float HORIZON = 4.2f;
 constexpr float MID_SKY = 7.4f;
 
-/// The country rises as the view widens, or the level's own ground would hide it, and sinks as the view narrows.
-float Lift() {
-    constexpr float SHARE_OF_EXTRA_HEIGHT = 0.3f;
-    return (Screen::View().Size().y - 2 * Camera::DEFAULT_HALF_HEIGHT) * SHARE_OF_EXTRA_HEIGHT;
-}
+// Heights of the bottom of the view, between which the layers sink.
+constexpr float SINKS_FROM = -2;
+constexpr float SINKS_UNTIL = 12;
 
 void DrawGradient(Painter& painter, const Rect& rect, Color bottom, Color top) {
     const Vertex corners[] = {{rect.min, {}, bottom},
@@ -34,6 +32,7 @@ void BackgroundParallax::Describe(Fields& fields) {
     fields.Add("size", m_size);
     fields.Add("pieces", m_pieces);
     fields.Add("drift", m_drift);
+    fields.Add("sink", m_sink);
     fields.Add("isSky", m_isSky);
     fields.Add("fillsBelow", m_fillsBelow);
 }
@@ -72,6 +71,14 @@ void BackgroundParallax::Execute() {
 
 float BackgroundParallax::GetSizeY() const {
     return m_size.y * GetNode().Scale().y;
+}
+
+/// The country rises as the view widens, or the level's own ground would hide it, and sinks as the view climbs.
+float BackgroundParallax::Lift() const {
+    constexpr float SHARE_OF_EXTRA_HEIGHT = 0.3f;
+    const Rect view = Screen::View();
+    const float climb = std::clamp(view.min.y, SINKS_FROM, SINKS_UNTIL) - SINKS_FROM;
+    return (view.Size().y - 2 * Camera::DEFAULT_HALF_HEIGHT) * SHARE_OF_EXTRA_HEIGHT - climb * m_sink;
 }
 
 const Camera& BackgroundParallax::GetCamera() const {

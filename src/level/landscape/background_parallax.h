@@ -36,6 +36,7 @@ private:
     void Draw(Painter& painter) override;
     void DrawSky(Painter& painter, const LevelTheme& theme) const;
     void DrawPiece(Painter& painter, const Piece& piece) const;
+    float Lift() const;
     const Camera& GetCamera() const;
 
     float m_parallaxEffect = 0;  ///< 1 moves with the camera, 0 stays in the world.
@@ -43,6 +44,7 @@ private:
     Vec2 m_size{24, 12};         ///< Of one repeat.
     std::vector<Piece> m_pieces;
     float m_drift = 0;          ///< Units a second to the right.
+    float m_sink = 0;  ///< How far it is drawn lower for each unit that the view climbs.
     bool m_isSky = false;       ///< It fills the view with the theme's sky, and its pieces are placed around the sun.
     bool m_fillsBelow = false;  ///< The lowest row of its pieces goes on down to the bottom of the view.
 

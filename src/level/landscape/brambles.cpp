@@ -27,11 +27,7 @@ private:
 
     void OnBuild() override {
         RefuseIf(m_outlines.empty() || m_outlines[0].empty() || m_shoots.empty(), "needs outlines and shoots");
-        m_bounds = {m_outlines[0][0], m_outlines[0][0]};
-        for (const Outline& outline : m_outlines) {
-            for (const Vec2 corner : outline) m_bounds = m_bounds.Including(corner);
-        }
-        m_bounds = m_bounds.Grown(SHOOT.Size().x);
+        m_bounds = BoundsOf(m_outlines).Grown(SHOOT.Size().x);
     }
 
     void Draw(Painter& painter) override {

@@ -25,6 +25,8 @@ void LevelTheme::Describe(Fields& fields) {
     fields.Require("topsoil", topsoil);
     fields.Require("subsoil", subsoil);
     fields.Require("bedrock", bedrock);
+    fields.Require("cave", cave);
+    fields.Require("hall", hall);
 }
 
 void LevelTheme::OnCreate() {

@@ -21,6 +21,8 @@ public:
     Color topsoil;
     Color subsoil;
     Color bedrock;
+    Color cave;
+    Color hall;
 
 private:
     bool WakesEarly() const override { return true; }

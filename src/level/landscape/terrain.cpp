@@ -30,19 +30,24 @@ void Terrain::OnBuild() {
 }
 
 Rect Terrain::LocalBounds() const {
-    if (!m_bounds) {
-        Rect bounds{m_outlines.at(0).at(0), m_outlines.at(0).at(0)};
-        for (const Outline& outline : m_outlines) {
-            for (const Vec2 corner : outline) bounds = bounds.Including(corner);
-        }
-        m_bounds = bounds.Grown(DRESSING_REACH);
-    }
+    if (!m_bounds) m_bounds = BoundsOf(m_outlines).Grown(DRESSING_REACH);
     return *m_bounds;
+}
+
+TerrainPicture Terrain::Dress(const LevelTheme& theme) const {
+    switch (m_material) {
+        case TerrainMaterial::Wall: return DressWall(m_outlines, theme, m_plants);
+        case TerrainMaterial::Cover: return DressCover(m_outlines, theme);
+        case TerrainMaterial::Cave: return DressCave(m_outlines, theme);
+        case TerrainMaterial::Hall: return DressHall(m_outlines, theme);
+        case TerrainMaterial::Ground: break;
+    }
+    return DressGround(m_outlines, theme, m_plants);
 }
 
 void Terrain::Draw(Painter& painter) {
     if (!LevelTheme::Current()) return;
-    if (m_quads.empty()) m_quads = DressTerrain(m_outlines, m_material, m_plants, *LevelTheme::Current());
+    if (m_quads.empty()) m_quads = Dress(*LevelTheme::Current());
     painter.Tint(m_color);
     const Rect view = painter.VisibleArea();
     for (const TerrainQuad& quad : m_quads) {

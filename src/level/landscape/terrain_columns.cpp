@@ -11,6 +11,14 @@ constexpr int SPREADING_ROUNDS = 3;
 
 }  // namespace
 
+Rect BoundsOf(const std::vector<Outline>& outlines) {
+    Rect bounds{outlines.at(0).at(0), outlines.at(0).at(0)};
+    for (const Outline& outline : outlines) {
+        for (const Vec2 corner : outline) bounds = bounds.Including(corner);
+    }
+    return bounds;
+}
+
 TerrainColumns::TerrainColumns(const std::vector<Outline>& outlines, float widest) {
     for (const Outline& outline : outlines) {
         for (const Vec2 corner : outline) m_cuts.push_back(corner.x);

@@ -11,6 +11,9 @@ namespace grove {
 /// A closed line with the terrain on its left: counter-clockwise around land, clockwise around a hole.
 using Outline = std::vector<Vec2>;
 
+/// There must be a corner.
+Rect BoundsOf(const std::vector<Outline>& outlines);
+
 /// An area cut into upright four-sided columns, which is how terrain is filled and measured.
 class TerrainColumns {
 public:

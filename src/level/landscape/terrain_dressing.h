@@ -13,8 +13,10 @@ enum class TerrainMaterial {
     Ground,  ///< Layered earth under turf.
     Wall,    ///< Stone blocks.
     Cover,   ///< Topsoil with no edge, to hide a hollow in the ground.
+    Cave,    ///< The far side of a hollow in the ground.
+    Hall,    ///< The far wall of a building.
 };
-GROVE_ENUM(TerrainMaterial, Ground, Wall, Cover)
+GROVE_ENUM(TerrainMaterial, Ground, Wall, Cover, Cave, Hall)
 
 struct TerrainQuad {
     Rect bounds;
@@ -23,8 +25,13 @@ struct TerrainQuad {
     bool repeats = false;
 };
 
-/// The picture of a terrain, back to front. The same outlines always get the same pebbles and plants.
-std::vector<TerrainQuad> DressTerrain(const std::vector<Outline>& outlines, TerrainMaterial material, bool plants,
-                                      const LevelTheme& theme);
+/// Back to front. The same outlines always get the same pebbles, plants and windows.
+using TerrainPicture = std::vector<TerrainQuad>;
+
+TerrainPicture DressGround(const std::vector<Outline>& outlines, const LevelTheme& theme, bool plants);
+TerrainPicture DressCover(const std::vector<Outline>& outlines, const LevelTheme& theme);
+TerrainPicture DressCave(const std::vector<Outline>& outlines, const LevelTheme& theme);
+TerrainPicture DressWall(const std::vector<Outline>& outlines, const LevelTheme& theme, bool ornaments);
+TerrainPicture DressHall(const std::vector<Outline>& outlines, const LevelTheme& theme);
 
 }  // namespace grove

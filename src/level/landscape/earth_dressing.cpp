@@ -1,16 +1,9 @@
-#include "level/landscape/terrain_dressing.h"
-
-#include "engine/base/random.h"
 #include "level/landscape/level_theme.h"
+#include "level/landscape/terrain_dresser.h"
 
 namespace grove {
 namespace {
 
-using Column = TerrainColumns::Column;
-using Heights = std::array<float, 2>;
-
-/// Turf grows on slopes of up to about 53 degrees: this is the cosine.
-constexpr float FLATTEST_CLIFF = 0.6f;
 constexpr float TURF_OVERHANG = 0.08f;
 /// How far turf reaches into a cliff that rises from it.
 constexpr float TURF_TUCK = 0.2f;
@@ -18,12 +11,9 @@ constexpr float TURF_SHADOW_DEPTH = 0.65f;
 /// Thinner ground gets thinner turf.
 constexpr float FULL_TURF_DEPTH = 0.9f;
 
-// Corner radii. The collider keeps its sharp corners.
 constexpr float UNDERSIDE_RADIUS = 0.5f;
 constexpr float UNDER_TURF_RADIUS = 0.28f;
 constexpr float HOLLOW_RADIUS = 0.25f;
-constexpr float WALL_RADIUS = 0.14f;
-constexpr int CORNER_STEPS = 5;
 
 constexpr float SUBSOIL_DEPTH = 1.5f;
 constexpr float BEDROCK_DEPTH = 2.35f;
@@ -33,47 +23,18 @@ constexpr float WAVE_HEIGHT = 0.09f;
 constexpr float WAVE_STEP = WAVE_LENGTH / 10;
 /// Two layers of earth blend over this height, which smooths the line between them.
 constexpr float BLEND = 0.025f;
-constexpr float UNCUT = 1e6f;
+/// Buried things keep this far from the air, which is clear of the turf.
+constexpr float BURIAL_DEPTH = 0.7f;
 
-constexpr Color RIM_COLOR = Color::Hex(0x4A2618);
+constexpr float CAVE_STEP = 0.5f;
+constexpr float CAVE_LAYER = 1.3f;
+constexpr Color CAVE_SHADE{0.91f, 0.91f, 0.93f, 1};
 
-bool IsFloor(Vec2 from, Vec2 to) {
-    return (to - from).Normalized().x < -FLATTEST_CLIFF;
-}
-
-/// The corner at `index`, which may lie before the first or after the last.
-Vec2 Corner(const Outline& outline, int index) {
-    const int count = static_cast<int>(outline.size());
-    return outline[(index % count + count) % count];
-}
-
-float CornerRadius(Vec2 before, Vec2 corner, Vec2 after, TerrainMaterial material) {
+float CornerRadius(Vec2 before, Vec2 corner, Vec2 after) {
     const bool sticksOut = Cross(corner - before, after - corner) > 0;
-    if (material == TerrainMaterial::Cover) return 0;
-    if (material == TerrainMaterial::Wall) return sticksOut ? WALL_RADIUS : 0;
     const int floors = IsFloor(before, corner) + IsFloor(corner, after);
     if (floors == 0) return sticksOut ? UNDERSIDE_RADIUS : HOLLOW_RADIUS;
     return floors == 1 && sticksOut ? UNDER_TURF_RADIUS : 0;
-}
-
-std::vector<Outline> Rounded(const std::vector<Outline>& outlines, TerrainMaterial material) {
-    std::vector<Outline> all;
-    for (const Outline& outline : outlines) {
-        Outline& rounded = all.emplace_back();
-        for (int i = 0; i < std::ssize(outline); ++i) {
-            const Vec2 before = Corner(outline, i - 1), corner = outline[i], after = Corner(outline, i + 1);
-            // A little under half of each edge, so that two roundings never meet.
-            const float room = 0.48f * std::min(Distance(before, corner), Distance(corner, after));
-            const float radius = std::min(CornerRadius(before, corner, after, material), room);
-            const Vec2 start = MoveTowards(corner, before, radius);
-            const Vec2 end = MoveTowards(corner, after, radius);
-            for (int step = 0; step <= (radius > 0 ? CORNER_STEPS : 0); ++step) {
-                const float part = static_cast<float>(step) / CORNER_STEPS;
-                rounded.push_back(Lerp(Lerp(start, corner, part), Lerp(corner, end, part), part));
-            }
-        }
-    }
-    return all;
 }
 
 /// An unbroken stretch of ground to walk on, from left to right.
@@ -109,68 +70,41 @@ std::vector<Floor> FindFloors(const std::vector<Outline>& outlines) {
     return floors;
 }
 
-class Dresser {
+class EarthDresser : TerrainDresser {
 public:
-    Dresser(const std::vector<Outline>& outlines, TerrainMaterial material, const LevelTheme& theme)
-        : m_theme(theme),
-          m_outlines(Rounded(outlines, material)),
-          m_floors(FindFloors(outlines)),
-          m_columns(m_outlines, material == TerrainMaterial::Ground ? WAVE_STEP : UNCUT),
-          m_random(outlines.size() + outlines.front().size()) {}
+    EarthDresser(std::vector<Outline> outlines, float widest, const LevelTheme& theme)
+        : TerrainDresser(std::move(outlines), widest, theme) {}
 
-    std::vector<TerrainQuad> Ground(bool plants) && {
+    TerrainPicture Ground(const std::vector<Floor>& floors, bool plants) && {
         if (plants) HangVines();
-        ForEachColumn(&Dresser::FillWithEarth);
-        ScatterPebbles();
-        DrawRims();
-        for (const Floor& floor : m_floors) {
+        ForEachColumn([&](const Column& column) { FillWithEarth(column); });
+        if (plants) {
+            for (const Floor& floor : floors) GrowRoots(floor);
+        }
+        Bury();
+        DrawRims(RIM_COLOR);
+        for (const Floor& floor : floors) {
             if (plants) Plant(floor);
             LayTurf(floor);
         }
-        return std::move(m_quads);
+        return std::move(m_picture);
     }
 
-    std::vector<TerrainQuad> Wall() && {
-        ForEachColumn(&Dresser::FillWithBricks);
-        DrawRims();
-        return std::move(m_quads);
+    TerrainPicture Cover() && {
+        ForEachColumn([&](const Column& column) { AddBand(column, column.bottom, column.top, m_theme.topsoil, m_theme.topsoil); });
+        Bury();
+        return std::move(m_picture);
     }
 
-    std::vector<TerrainQuad> Cover() && {
-        ForEachColumn(&Dresser::FillWithTopsoil);
-        ScatterPebbles();
-        return std::move(m_quads);
+    TerrainPicture Cave() && {
+        ForEachColumn([&](const Column& column) { FillWithRock(column); });
+        Scatter({"cave-stones", "cave-crystals", "cave-crack", "cave-stones", "cave-glimmer", "cave-shelves"}, {2.6f, 2.2f}, 0.2f);
+        DrawRims(m_theme.cave * CAVE_SHADE);
+        for (const Floor& floor : FindFloors(m_outlines)) LayBank(floor);
+        return std::move(m_picture);
     }
 
 private:
-    SpriteRef Art(const std::string& id) const { return SpriteRef::Find(m_theme.sheet + "/" + id); }
-
-    void ForEachColumn(void (Dresser::*fill)(const Column&)) {
-        for (const auto& slice : m_columns.Slices()) {
-            for (const Column& column : slice) (this->*fill)(column);
-        }
-    }
-
-    TerrainQuad& Add(SpriteRef sprite, const std::array<Vertex, 4>& corners) {
-        Rect bounds{corners[0].position, corners[0].position};
-        for (const Vertex& corner : corners) bounds = bounds.Including(corner.position);
-        return m_quads.emplace_back(TerrainQuad{bounds, corners, sprite});
-    }
-
-    /// At random the right way round or mirrored.
-    void Stamp(SpriteRef sprite, Vec2 position, float scale) {
-        const Transform place = Transform::From(position, 0, {m_random.Value() < 0.5f ? -scale : scale, scale});
-        const Rect rect = sprite->WorldBounds();
-        const auto corner = [&](Vec2 uv) { return Vertex{place.Point(rect.min + rect.Size() * uv), uv}; };
-        Add(sprite, {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
-    }
-
-    void AddBand(const Column& column, Heights low, Heights high, Color lowColor, Color highColor) {
-        if (low == high) return;
-        Add({}, {Vertex{{column.x[0], low[0]}, {}, lowColor}, Vertex{{column.x[1], low[1]}, {}, lowColor},
-                 Vertex{{column.x[1], high[1]}, {}, highColor}, Vertex{{column.x[0], high[0]}, {}, highColor}});
-    }
-
     void FillWithEarth(const Column& column) {
         // From the bottom up: bedrock, a blend, subsoil, a blend, topsoil.
         std::array<Heights, 6> lines{column.bottom, {}, {}, {}, {}, column.top};
@@ -190,17 +124,52 @@ private:
         }
     }
 
-    void FillWithTopsoil(const Column& column) {
-        AddBand(column, column.bottom, column.top, m_theme.topsoil, m_theme.topsoil);
+    /// Wavy layers in two tones. Plain colour also spares drawing the backdrop behind it.
+    void FillWithRock(const Column& column) {
+        const int first = static_cast<int>(std::floor(std::ranges::min(column.bottom) / CAVE_LAYER)) - 1;
+        Heights low = column.bottom;
+        for (int layer = first; low != column.top; ++layer) {
+            Heights high;
+            for (const int side : {0, 1}) {
+                const float x = column.x[side];
+                const auto phase = static_cast<float>(layer);
+                const float wave = 0.2f * std::sin(0.7f * x + 2.1f * phase) + 0.08f * std::sin(1.9f * x + phase);
+                high[side] = std::min(std::max((phase + 1) * CAVE_LAYER + wave, low[side]), column.top[side]);
+            }
+            const Color tone = layer % 2 ? m_theme.cave : m_theme.cave * CAVE_SHADE;
+            AddBand(column, low, high, tone, tone);
+            low = high;
+        }
     }
 
-    void FillWithBricks(const Column& column) {
-        const SpriteRef bricks = Art("bricks");
-        const Vec2 size = bricks->WorldBounds().Size();
-        const auto corner = [&](float x, float y) { return Vertex{{x, y}, {x / size.x, y / size.y}}; };
-        Add(bricks, {corner(column.x[0], column.bottom[0]), corner(column.x[1], column.bottom[1]),
-                     corner(column.x[1], column.top[1]), corner(column.x[0], column.top[0])})
-            .repeats = true;
+    /// The overgrown far edge of a pit. It has no outline, so that nobody takes it for a floor.
+    void LayBank(const Floor& floor) {
+        const SpriteRef bank = Art("bank");
+        const Rect art = bank->WorldBounds();
+        const auto corner = [&](Vec2 at, float v) {
+            return Vertex{at + Vec2{0, Lerp(art.min.y, art.max.y, v)}, {at.x / art.Size().x, v}};
+        };
+        for (size_t i = 1; i < floor.points.size(); ++i) {
+            const Vec2 from = floor.points[i - 1], to = floor.points[i];
+            Add(bank, {corner(from, 0), corner(to, 0), corner(to, 1), corner(from, 1)}).repeats = true;
+        }
+    }
+
+    void GrowRoots(const Floor& floor) {
+        const SpriteRef roots[] = {Art("roots"), Art("rootlet"), Art("carrots"), Art("rootlet"), Art("roots")};
+        for (float x = floor.points.front().x + m_random.Range(0.8f, 3.f); x < floor.points.back().x;
+             x += m_random.Range(2.5f, 6.f)) {
+            const SpriteRef root = roots[m_random.Range(0, std::ssize(roots))];
+            const Vec2 top{x, floor.HeightAt(x) - 0.3f};
+            const Rect room = Transform::From(top).Bounds(root->WorldBounds());
+            if (Holds(room.Grown(0.2f)) && Claim(room)) StampEitherWay(root, top, m_random.Range(0.8f, 1.f));
+        }
+    }
+
+    void Bury() {
+        Scatter({"bone", "shell", "worm", "pot", "fishbone", "boot", "burrow", "horseshoe"}, {6.5f, 3.6f}, BURIAL_DEPTH);
+        Scatter({"stones", "slab"}, {5.5f, 3.6f}, BURIAL_DEPTH);
+        ScatterPebbles();
     }
 
     /// In loose rows below each top, sparser with depth.
@@ -221,7 +190,7 @@ private:
                     for (float depth = isLedge ? 0.8f : m_random.Range(0.9f, 3.f); depth < thickness;
                          depth += m_random.Range(2.f, 5.f)) {
                         const Vec2 at{nextX, column.top[0] - depth};
-                        if (hasRoom(at)) Stamp(pebbles, at, isLedge ? 0.6f : m_random.Range(0.6f, 1.f));
+                        if (hasRoom(at) && Claim(Rect::Around(at, {0.7f, 0.4f}))) StampEitherWay(pebbles, at, isLedge ? 0.6f : m_random.Range(0.6f, 1.f));
                     }
                 }
             }
@@ -237,7 +206,7 @@ private:
                 for (float along = m_random.Range(0.1f, 0.5f); isCeiling && along < Distance(from, to) - 0.1f;
                      along += m_random.Range(1.7f, 3.6f)) {
                     const Vec2 root = MoveTowards(from, to, along);
-                    if (!m_columns.At(root - Vec2{0, 2})) Stamp(vine, root + Vec2{0, 0.08f}, m_random.Range(0.7f, 1.f));
+                    if (!m_columns.At(root - Vec2{0, 2})) StampEitherWay(vine, root + Vec2{0, 0.08f}, m_random.Range(0.7f, 1.f));
                 }
                 from = to;
             }
@@ -251,25 +220,7 @@ private:
              x += m_random.Range(0.7f, 3.2f)) {
             const float foot = std::min(floor.HeightAt(x - 0.12f), floor.HeightAt(x + 0.12f));
             const SpriteRef plant = plants[m_random.Range(0, std::ssize(plants))];
-            Stamp(plant, {x, foot}, m_random.Range(0.75f, 1.f));
-        }
-    }
-
-    void DrawRims() {
-        const SpriteRef rim = Art("rim");
-        const float halfWidth = rim->WorldBounds().max.y;
-        for (const Outline& outline : m_outlines) {
-            const auto mitre = [&](int index) {
-                const Vec2 in = (Corner(outline, index) - Corner(outline, index - 1)).Normalized();
-                const Vec2 out = (Corner(outline, index + 1) - Corner(outline, index)).Normalized();
-                return (in + out).Perpendicular() * (halfWidth / std::max(1 + Dot(in, out), 0.3f));
-            };
-            for (int i = 0; i < std::ssize(outline); ++i) {
-                const auto corner = [&](int index, float side) {
-                    return Vertex{Corner(outline, index) + mitre(index) * side, {0.5f, (side + 1) / 2}, RIM_COLOR};
-                };
-                Add(rim, {corner(i, -1), corner(i + 1, -1), corner(i + 1, 1), corner(i, 1)});
-            }
+            StampEitherWay(plant, {x, foot}, m_random.Range(0.75f, 1.f));
         }
     }
 
@@ -312,23 +263,20 @@ private:
             x = next;
         }
     }
-
-    const LevelTheme& m_theme;
-    std::vector<Outline> m_outlines;  ///< With rounded corners.
-    std::vector<Floor> m_floors;
-    TerrainColumns m_columns;
-    RandomStream m_random;
-    std::vector<TerrainQuad> m_quads;
 };
 
 }  // namespace
 
-std::vector<TerrainQuad> DressTerrain(const std::vector<Outline>& outlines, TerrainMaterial material, bool plants,
-                                      const LevelTheme& theme) {
-    Dresser dresser(outlines, material, theme);
-    if (material == TerrainMaterial::Wall) return std::move(dresser).Wall();
-    if (material == TerrainMaterial::Cover) return std::move(dresser).Cover();
-    return std::move(dresser).Ground(plants);
+TerrainPicture DressGround(const std::vector<Outline>& outlines, const LevelTheme& theme, bool plants) {
+    return EarthDresser(RoundCorners(outlines, CornerRadius), WAVE_STEP, theme).Ground(FindFloors(outlines), plants);
+}
+
+TerrainPicture DressCover(const std::vector<Outline>& outlines, const LevelTheme& theme) {
+    return EarthDresser(outlines, WAVE_LENGTH, theme).Cover();
+}
+
+TerrainPicture DressCave(const std::vector<Outline>& outlines, const LevelTheme& theme) {
+    return EarthDresser(outlines, CAVE_STEP, theme).Cave();
 }
 
 }  // namespace grove
