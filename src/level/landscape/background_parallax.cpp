@@ -9,9 +9,10 @@ namespace {
 constexpr float HORIZON = 4.2f;
 constexpr float MID_SKY = 7.4f;
 
-// Heights of the bottom of the view, between which the layers sink.
-constexpr float SINKS_FROM = -2;
-constexpr float SINKS_UNTIL = 12;
+/// The height of the view's middle for which the layers are drawn, and how far from it they still answer.
+constexpr float EYE_LEVEL = 2.7f;
+constexpr float DEEPEST_DIVE = 4;
+constexpr float HIGHEST_CLIMB = 14;
 
 void DrawGradient(Painter& painter, const Rect& rect, Color bottom, Color top) {
     const Vertex corners[] = {{rect.min, {}, bottom},
@@ -73,12 +74,13 @@ float BackgroundParallax::GetSizeY() const {
     return m_size.y * GetNode().Scale().y;
 }
 
-/// The country rises as the view widens, or the level's own ground would hide it, and sinks as the view climbs.
+/// The country rises as the view widens or dives, or the level's own ground would hide it, and sinks as the view climbs.
 float BackgroundParallax::Lift() const {
     constexpr float SHARE_OF_EXTRA_HEIGHT = 0.3f;
+    constexpr float SHARE_OF_DIVE = 0.75f;
     const Rect view = Screen::View();
-    const float climb = std::clamp(view.min.y, SINKS_FROM, SINKS_UNTIL) - SINKS_FROM;
-    return (view.Size().y - 2 * Camera::DEFAULT_HALF_HEIGHT) * SHARE_OF_EXTRA_HEIGHT - climb * m_sink;
+    const float climb = std::clamp(view.Centre().y - EYE_LEVEL, -DEEPEST_DIVE, HIGHEST_CLIMB);
+    return (view.Size().y - 2 * Camera::DEFAULT_HALF_HEIGHT) * SHARE_OF_EXTRA_HEIGHT - climb * (climb < 0 ? SHARE_OF_DIVE : m_sink);
 }
 
 const Camera& BackgroundParallax::GetCamera() const {

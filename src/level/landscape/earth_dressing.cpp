@@ -156,7 +156,7 @@ private:
     }
 
     void GrowRoots(const Floor& floor) {
-        const SpriteRef roots[] = {Art("roots"), Art("rootlet"), Art("carrots"), Art("rootlet"), Art("roots")};
+        const SpriteRef roots[] = {Art("roots"), Art("rootlet"), Art("carrots"), Art("rootlet"), Art("roots"), Art("rootlet")};
         for (float x = floor.points.front().x + m_random.Range(0.8f, 3.f); x < floor.points.back().x;
              x += m_random.Range(2.5f, 6.f)) {
             const SpriteRef root = roots[m_random.Range(0, std::ssize(roots))];

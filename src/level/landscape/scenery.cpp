@@ -11,10 +11,12 @@ public:
         Drawable::Describe(fields);
         fields.Require("art", m_art);
         fields.Add("length", m_length);
+        fields.Add("size", m_size);
         fields.Add("sway", m_sway);
     }
 
     Rect LocalBounds() const override {
+        if (m_size.y > 0) return {{-m_size.x / 2, 0}, {m_size.x / 2, m_size.y}};
         Rect bounds = m_art.Get().WorldBounds();
         if (m_length > 0) {
             bounds.max.x = bounds.Size().x * Repeats() / 2;
@@ -32,7 +34,7 @@ private:
         const double phase = Time::Now() * SWAY_RADIANS_PER_SECOND + Position().x;
         const Vec2 leaningUp{m_sway * static_cast<float>(std::sin(phase)), 1};
         painter.SetTransform(painter.GetTransform() * Transform{.yAxis = leaningUp});
-        if (m_length > 0) {
+        if (m_length > 0 || m_size.y > 0) {
             painter.DrawTiled(m_art.Get(), LocalBounds(), m_color, 1 / PIXELS_PER_UNIT);
         } else {
             painter.DrawSprite(m_art.Get(), LocalBounds(), m_color);
@@ -41,6 +43,7 @@ private:
 
     ThemedSprite m_art;
     float m_length = 0;  ///< Above 0, the art repeats a whole number of times within this width.
+    Vec2 m_size;  ///< With a height, the art fills this: what lies between its slice borders repeats.
     float m_sway = 0;    ///< How far the wind leans it, for each unit of height.
 };
 
