@@ -74,13 +74,15 @@ float BackgroundParallax::GetSizeY() const {
     return m_size.y * GetNode().Scale().y;
 }
 
-/// The country rises as the view widens or dives, or the level's own ground would hide it, and sinks as the view climbs.
+/// The country rises as the view widens or dives, or the level's own ground would hide it, and sinks as the view
+/// climbs.
 float BackgroundParallax::Lift() const {
     constexpr float SHARE_OF_EXTRA_HEIGHT = 0.3f;
     constexpr float SHARE_OF_DIVE = 0.75f;
     const Rect view = Screen::View();
     const float climb = std::clamp(view.Centre().y - EYE_LEVEL, -DEEPEST_DIVE, HIGHEST_CLIMB);
-    return (view.Size().y - 2 * Camera::DEFAULT_HALF_HEIGHT) * SHARE_OF_EXTRA_HEIGHT - climb * (climb < 0 ? SHARE_OF_DIVE : m_sink);
+    return (view.Size().y - 2 * Camera::DEFAULT_HALF_HEIGHT) * SHARE_OF_EXTRA_HEIGHT -
+           climb * (climb < 0 ? SHARE_OF_DIVE : m_sink);
 }
 
 const Camera& BackgroundParallax::GetCamera() const {

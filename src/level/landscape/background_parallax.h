@@ -44,7 +44,7 @@ private:
     Vec2 m_size{24, 12};         ///< Of one repeat.
     std::vector<Piece> m_pieces;
     float m_drift = 0;          ///< Units a second to the right.
-    float m_sink = 0;  ///< How far it is drawn lower for each unit that the view climbs.
+    float m_sink = 0;           ///< How far it is drawn lower for each unit that the view climbs.
     bool m_isSky = false;       ///< It fills the view with the theme's sky, and its pieces are placed around the sun.
     bool m_fillsBelow = false;  ///< The lowest row of its pieces goes on down to the bottom of the view.
 

@@ -91,14 +91,17 @@ public:
     }
 
     TerrainPicture Cover() && {
-        ForEachColumn([&](const Column& column) { AddBand(column, column.bottom, column.top, m_theme.topsoil, m_theme.topsoil); });
+        ForEachColumn([&](const Column& column) {
+            AddBand(column, column.bottom, column.top, m_theme.topsoil, m_theme.topsoil);
+        });
         Bury();
         return std::move(m_picture);
     }
 
     TerrainPicture Cave() && {
         ForEachColumn([&](const Column& column) { FillWithRock(column); });
-        Scatter({"cave-stones", "cave-crystals", "cave-crack", "cave-stones", "cave-glimmer", "cave-shelves"}, {2.6f, 2.2f}, 0.2f);
+        Scatter({"cave-stones", "cave-crystals", "cave-crack", "cave-stones", "cave-glimmer", "cave-shelves"},
+                {2.6f, 2.2f}, 0.2f);
         DrawRims(m_theme.cave * CAVE_SHADE);
         for (const Floor& floor : FindFloors(m_outlines)) LayBank(floor);
         return std::move(m_picture);
@@ -156,7 +159,8 @@ private:
     }
 
     void GrowRoots(const Floor& floor) {
-        const SpriteRef roots[] = {Art("roots"), Art("rootlet"), Art("carrots"), Art("rootlet"), Art("roots"), Art("rootlet")};
+        const SpriteRef roots[] = {Art("roots"),   Art("rootlet"), Art("carrots"),
+                                   Art("rootlet"), Art("roots"),   Art("rootlet")};
         for (float x = floor.points.front().x + m_random.Range(0.8f, 3.f); x < floor.points.back().x;
              x += m_random.Range(2.5f, 6.f)) {
             const SpriteRef root = roots[m_random.Range(0, std::ssize(roots))];
@@ -167,7 +171,8 @@ private:
     }
 
     void Bury() {
-        Scatter({"bone", "shell", "worm", "pot", "fishbone", "boot", "burrow", "horseshoe"}, {6.5f, 3.6f}, BURIAL_DEPTH);
+        Scatter({"bone", "shell", "worm", "pot", "fishbone", "boot", "burrow", "horseshoe"}, {6.5f, 3.6f},
+                BURIAL_DEPTH);
         Scatter({"stones", "slab"}, {5.5f, 3.6f}, BURIAL_DEPTH);
         ScatterPebbles();
     }
@@ -190,7 +195,8 @@ private:
                     for (float depth = isLedge ? 0.8f : m_random.Range(0.9f, 3.f); depth < thickness;
                          depth += m_random.Range(2.f, 5.f)) {
                         const Vec2 at{nextX, column.top[0] - depth};
-                        if (hasRoom(at) && Claim(Rect::Around(at, {0.7f, 0.4f}))) StampEitherWay(pebbles, at, isLedge ? 0.6f : m_random.Range(0.6f, 1.f));
+                        if (hasRoom(at) && Claim(Rect::Around(at, {0.7f, 0.4f})))
+                            StampEitherWay(pebbles, at, isLedge ? 0.6f : m_random.Range(0.6f, 1.f));
                     }
                 }
             }
@@ -206,7 +212,8 @@ private:
                 for (float along = m_random.Range(0.1f, 0.5f); isCeiling && along < Distance(from, to) - 0.1f;
                      along += m_random.Range(1.7f, 3.6f)) {
                     const Vec2 root = MoveTowards(from, to, along);
-                    if (!m_columns.At(root - Vec2{0, 2})) StampEitherWay(vine, root + Vec2{0, 0.08f}, m_random.Range(0.7f, 1.f));
+                    if (!m_columns.At(root - Vec2{0, 2}))
+                        StampEitherWay(vine, root + Vec2{0, 0.08f}, m_random.Range(0.7f, 1.f));
                 }
                 from = to;
             }

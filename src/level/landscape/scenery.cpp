@@ -43,7 +43,7 @@ private:
 
     ThemedSprite m_art;
     float m_length = 0;  ///< Above 0, the art repeats a whole number of times within this width.
-    Vec2 m_size;  ///< With a height, the art fills this: what lies between its slice borders repeats.
+    Vec2 m_size;         ///< With a height, the art fills this: what lies between its slice borders repeats.
     float m_sway = 0;    ///< How far the wind leans it, for each unit of height.
 };
 

@@ -48,7 +48,8 @@ public:
 
     /// Plain colour with a few bricks picked out, which also spares drawing the backdrop behind it.
     TerrainPicture Hall() && {
-        ForEachColumn([&](const Column& column) { AddBand(column, column.bottom, column.top, m_theme.hall, m_theme.hall); });
+        ForEachColumn(
+            [&](const Column& column) { AddBand(column, column.bottom, column.top, m_theme.hall, m_theme.hall); });
         Furnish({"hall-window", "hall-torch"}, {3.2f, 4}, 1.2f);
         Scatter({"hall-bricks", "hall-brick"}, {1.5f, 1.2f}, 0.05f);
         DrawRims(m_theme.hall * HALL_RIM_SHADE);

@@ -36,11 +36,16 @@ Rect Terrain::LocalBounds() const {
 
 TerrainPicture Terrain::Dress(const LevelTheme& theme) const {
     switch (m_material) {
-        case TerrainMaterial::Wall: return DressWall(m_outlines, theme, m_plants);
-        case TerrainMaterial::Cover: return DressCover(m_outlines, theme);
-        case TerrainMaterial::Cave: return DressCave(m_outlines, theme);
-        case TerrainMaterial::Hall: return DressHall(m_outlines, theme);
-        case TerrainMaterial::Ground: break;
+        case TerrainMaterial::Wall:
+            return DressWall(m_outlines, theme, m_plants);
+        case TerrainMaterial::Cover:
+            return DressCover(m_outlines, theme);
+        case TerrainMaterial::Cave:
+            return DressCave(m_outlines, theme);
+        case TerrainMaterial::Hall:
+            return DressHall(m_outlines, theme);
+        case TerrainMaterial::Ground:
+            break;
     }
     return DressGround(m_outlines, theme, m_plants);
 }

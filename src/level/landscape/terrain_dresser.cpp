@@ -22,7 +22,8 @@ bool IsFloor(Vec2 from, Vec2 to) {
     return (to - from).Normalized().x < -FLATTEST_CLIFF;
 }
 
-std::vector<Outline> RoundCorners(const std::vector<Outline>& outlines, float (*radius)(Vec2 before, Vec2 corner, Vec2 after)) {
+std::vector<Outline> RoundCorners(const std::vector<Outline>& outlines,
+                                  float (*radius)(Vec2 before, Vec2 corner, Vec2 after)) {
     std::vector<Outline> all;
     for (const Outline& outline : outlines) {
         Outline& rounded = all.emplace_back();
@@ -43,7 +44,10 @@ std::vector<Outline> RoundCorners(const std::vector<Outline>& outlines, float (*
 }
 
 TerrainDresser::TerrainDresser(std::vector<Outline> outlines, float widest, const LevelTheme& theme)
-    : m_theme(theme), m_outlines(std::move(outlines)), m_columns(m_outlines, widest), m_bounds(BoundsOf(m_outlines)),
+    : m_theme(theme),
+      m_outlines(std::move(outlines)),
+      m_columns(m_outlines, widest),
+      m_bounds(BoundsOf(m_outlines)),
       m_random(m_outlines.front().size() + static_cast<size_t>(m_bounds.Size().x)),
       m_claims(static_cast<size_t>(m_bounds.Size().x) + 1) {}
 
