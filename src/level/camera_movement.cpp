@@ -46,6 +46,8 @@ private:
         });
         GameController::updateRevivalCameraEvent.Add(this, [this](Vec2 savePoint) {
             m_targetY = savePoint.y;
+            // A chase can still be lost after its finish, and is then run again.
+            m_stop = false;
             StartRoutine(DelayRevive());
         });
         GameController::finishEvent.Add(this, [this](Vec2) {
@@ -78,19 +80,16 @@ private:
     }
 
     Vec2 WantedPosition() {
-        FindBorders();
-        const Vec2 half{m_camera->HalfWidth(), m_camera->HalfHeight()};
-        const Rect lock{m_borders.min + half, m_borders.max - half};
-
+        FindLocks();
         const Vec2 aim = m_stop ? m_finishPoint : m_target->DrawTransform().origin;
         if (std::abs(aim.y - m_targetY) > FLYING_SLACK) m_targetY = aim.y;
         const float y = m_targetY + ABOVE_LINE;
         // In a level smaller than the view the bounds cross; the left and the upper one are asked first.
-        return {aim.x < lock.min.x ? lock.min.x : std::min(aim.x, lock.max.x),
-                y > lock.max.y ? lock.max.y : std::max(y, lock.min.y)};
+        return {aim.x < m_lockMinX ? m_lockMinX : std::min(aim.x, m_lockMaxX),
+                y > m_lockMaxY ? m_lockMaxY : std::max(y, m_lockMinY)};
     }
 
-    void FindBorders() {
+    void FindLocks() {
         // A view larger than the level can put the camera in a border or beyond it, where the rays would mislead.
         const Rect inside = m_borders.Grown(-0.1f);
         const Vec2 from{std::min(std::max(Position().x, inside.min.x), inside.max.x),
@@ -100,6 +99,10 @@ private:
             return hit ? hit->point : direction * FAR;
         };
         m_borders = {{reach({-1, 0}).x, reach({0, -1}).y}, {reach({1, 0}).x, reach({0, 1}).y}};
+        m_lockMinX = m_borders.min.x + m_camera->HalfWidth();
+        m_lockMaxX = m_borders.max.x - m_camera->HalfWidth();
+        m_lockMinY = m_borders.min.y + m_camera->HalfHeight();
+        m_lockMaxY = m_borders.max.y - m_camera->HalfHeight();
     }
 
     void OnZoom(float ratio, float seconds) {
@@ -146,6 +149,11 @@ private:
     float m_targetY = 0;  ///< The line that it follows.
     Vec2 velocity;
     Rect m_borders{{-FAR, -FAR}, {FAR, FAR}};
+    // Where its centre may be
+    float m_lockMinX = -FAR;
+    float m_lockMaxX = FAR;
+    float m_lockMinY = -FAR;
+    float m_lockMaxY = FAR;
     Vec2 m_finishPoint;
     bool m_stop = false;
     float m_baseSize = 0;

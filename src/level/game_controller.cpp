@@ -90,7 +90,8 @@ void GameController::UpdateHealth(int heath, PlayerType playerType) {
 }
 
 void GameController::RestartLevel() {
-    if (!OpenResult()) return;
+    // A death in the last moments of a level that is won costs no heart.
+    if (const LevelResult* result = OpenResult(); !result || result->isComplete) return;
     StopPlayer(false);
     if (MainModel::totalHeart > 0 && !EnteredAsAdventure()) {
         MainController::UpdateHeart(-1);

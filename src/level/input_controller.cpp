@@ -75,17 +75,17 @@ void InputController::Listen() {
     Hub::stopPlayerEvent.Add(this, &InputController::Stop);
     Hub::resumePlayerEvent.Add(this, &InputController::Resume);
     Hub::readyEvent.Add(this, &InputController::Resume);
-    Hub::levelLoadedEvent.Add(this, [this] { StartRoutine(DelayStart()); });
+    Hub::levelLoadedEvent.Add(this, [this] { m_announcing = StartRoutine(DelayStart()); });
     Hub::lockSwapPlayerEvent.Add(this, [this](bool locked) { m_lockSwap = locked; });
     Hub::startAutoMoveEvent.Add(this, [this](bool start) { m_autoRun = start; });
     Hub::onResetInputEvent.Add(this, [this] { ReleasePads(); });
     Hub::showStoryEvent.Add(this, [this](const std::vector<StoryInfo>& story) {
         // No panel opens for an empty story, so nothing would bring the controls back.
-        if (story.empty()) return;
-        releaseMove.Raise(m_playerType);
-        GetNode().SetActive(false);
+        if (!story.empty()) StandAside(m_underStory, true);
     });
-    Hub::finishStoryEvent.Add(this, [this] { GetNode().SetActive(true); });
+    Hub::finishStoryEvent.Add(this, [this] { StandAside(m_underStory, false); });
+    // The panel keeps fingers off the pads, but not off the keys.
+    Hub::onShowLuckyRewardEvent.Add(this, [this](bool shown) { StandAside(m_underLuckyReward, shown); });
     Hub::finishEvent.Add(this, [this](Vec2) {
         Stop(true);
         releaseMove.Raise(m_playerType);
@@ -97,12 +97,24 @@ void InputController::Listen() {
     });
 }
 
+void InputController::StandAside(bool& reason, bool holds) {
+    reason = holds;
+    if (holds) releaseMove.Raise(m_playerType);
+    // Hidden, it would never announce the first hero, and the camera would have nobody to follow.
+    if (holds && m_announcing) AnnounceHero();
+    GetNode().SetActive(!m_underStory && !m_underLuckyReward);
+}
+
 void InputController::OnStart() {
     if (RemoteConfig::useBannerAdaptive) Get<Widget>()->SetOffset(ABOVE_BANNER);
 }
 
 void InputController::OnPhysicsStep() {
-    if (m_stop) return;
+    if (!m_stop) StepHero();
+    ChooseByKey();
+}
+
+void InputController::StepHero() {
     if (MainModel::IsAdventure() || MainModel::fakeMode) {
         if (!m_autoRun && !MainModel::fakeMode) {
             releaseMove.Raise(m_playerType);
@@ -122,12 +134,15 @@ void InputController::StepNormal() {
     jumpAction.Raise(JumpHeld(), m_playerType);
     if (!LeftHeld() && !RightHeld()) releaseMove.Raise(m_playerType);
     if (m_zoomEnter && Input::TouchCount() == 0) OnZoomPointerUp();
+}
 
+/// Like the buttons that they stand for, the keys also work while the heroes cannot move.
+void InputController::ChooseByKey() {
     for (const auto& [key, icon, hero] :
          {std::tuple{Key::Q, m_iconCow, PlayerType::Cow}, std::tuple{Key::W, m_iconPig, PlayerType::Pig},
           std::tuple{Key::E, m_iconChick, PlayerType::Chick}}) {
         // A key reaches no hero whose button the level has taken away.
-        if (Input::PressedInStep(key) && icon->GetNode().IsActiveSelf()) Choose(hero);
+        if (Input::PressedInStep(key) && icon->GetNode().IsActive()) Choose(hero);
     }
 }
 
@@ -145,7 +160,7 @@ void InputController::SwitchOnclick() {
 
 void InputController::SwitchPlayer(PlayerType hero) {
     m_playerType = hero;
-    if (m_readyStart) StartRoutine(DelayStart());
+    if (m_readyStart) m_announcing = StartRoutine(DelayStart());
 }
 
 void InputController::SwitchPlayer() {

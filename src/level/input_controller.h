@@ -35,7 +35,11 @@ private:
     void OnPhysicsStep() override;
 
     void Listen();
+    /// The controls hide for as long as any reason holds.
+    void StandAside(bool& reason, bool holds);
+    void StepHero();
     void StepNormal();
+    void ChooseByKey();
     void Choose(PlayerType hero);
     void CowOnclick() { Choose(PlayerType::Cow); }
     void PigOnclick() { Choose(PlayerType::Pig); }
@@ -68,6 +72,9 @@ private:
     bool m_zoomEnter = false;
     bool m_lockSwap = false;
     bool m_autoRun = false;
+    bool m_underStory = false;
+    bool m_underLuckyReward = false;
+    RoutineHandle m_announcing;
 };
 
 }  // namespace grove

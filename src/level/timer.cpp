@@ -28,6 +28,7 @@ private:
         GameController::displayTimerEvent.Add(this, &Timer::OnDisplayTimer);
         GameController::stopTimerEvent.Add(this, &Timer::OnStopTimer);
         GameController::startTimerEvent.Add(this, &Timer::OnStartTimer);
+        GameController::onShowLuckyRewardEvent.Add(this, [this](bool shown) { m_held = shown; });
     }
 
     void OnStart() override {
@@ -36,7 +37,7 @@ private:
     }
 
     void OnUpdate() override {
-        if (!isDisplay) return;
+        if (!isDisplay || m_held) return;
         if (isCounting) {
             timer -= Time::Delta();
             CalculateTime();
@@ -58,7 +59,9 @@ private:
 
     void CalculateTime() {
         const int left = std::max(static_cast<int>(timer), 0);
-        textTime->SetText(fmt::format("{}:{:02}", left / 60, left % 60));
+        const int minutes = left / 60;
+        const int seconds = left % 60;
+        textTime->SetText(fmt::format("{}:{:02}", minutes, seconds));
     }
 
     void Warn(bool on) {
@@ -100,6 +103,7 @@ private:
     bool isDisplay = false;
     bool isCounting = false;
     bool playAnimation = false;  ///< The warning has begun.
+    bool m_held = false;         ///< Choosing a prize costs no time.
 };
 
 GROVE_COMPONENT(Timer);

@@ -28,6 +28,7 @@ public:
         fields.Require("m_text", m_text);
         fields.Require("m_hand", m_hand);
         fields.Require("m_mask", m_mask);
+        fields.Require("m_spotlight", m_spotlight);
         fields.Require("m_buttonLeft", m_buttonLeft);
         fields.Require("m_buttonRight", m_buttonRight);
         fields.Require("m_buttonJump", m_buttonJump);
@@ -68,13 +69,13 @@ private:
     }
 
     void OnUpdate() override {
-        if (m_pointedAt) m_hand->SetPosition(m_pointedAt->Position() + m_handOffset);
+        if (m_pointedAt) Point();
         if (MainModel::paused) return;
 
         const bool left = m_step == Lesson::WalkLeft && LeftHeld();
         const bool right = m_step == Lesson::WalkRight && RightHeld();
         const bool jump = m_step == Lesson::Jump && JumpHeld();
-        if (left || right) m_mask->SetAlpha(0);
+        if (left || right) Dim(false);
         if (left) InputController::leftAction.Raise(m_playerType);
         if (right) InputController::rightAction.Raise(m_playerType);
         InputController::jumpAction.Raise(jump, m_playerType);
@@ -145,7 +146,17 @@ private:
 
     void ClearView() {
         m_hand->SetActive(false);
-        m_mask->SetAlpha(0);
+        Dim(false);
+    }
+
+    void Dim(bool dimmed) {
+        m_mask->SetAlpha(dimmed ? DIMMED : 0);
+        m_spotlight->SetActive(dimmed);
+    }
+
+    void Point() {
+        m_hand->SetPosition(m_pointedAt->Position() + m_handOffset);
+        m_spotlight->SetPosition(m_pointedAt->FindChild("disc")->Position());
     }
 
     void DoStep() {
@@ -175,11 +186,11 @@ private:
 
     void Prompt(std::string_view text, Node& button, Vec2 handOffset, float handAngle) {
         m_text->SetText(text);
-        m_mask->SetAlpha(DIMMED);
+        Dim(true);
         button.SetActive(true);
         m_pointedAt = button;
         m_handOffset = handOffset;
-        m_hand->SetPosition(button.Position() + handOffset);
+        Point();
         m_hand->SetLocalAngle(handAngle);
         m_hand->SetActive(true);
     }
@@ -187,6 +198,7 @@ private:
     Ref<Label> m_text;
     Ref<Node> m_hand;
     Ref<Image> m_mask;
+    Ref<Node> m_spotlight;  ///< Behind the button that is asked for.
     Ref<Node> m_buttonLeft;
     Ref<Node> m_buttonRight;
     Ref<Node> m_buttonJump;

@@ -140,6 +140,7 @@ const Command HERO("hero", [](Session& session, Words& words) {
     };
     const auto choice = choices.find(words.Word());
     if (choice == choices.end()) throw Failure("expected cow, pig or chick");
+    session.Run("until playing");
     session.Run(choice->second.second);
     if (Controlled().playerType != choice->second.first) throw Failure("the game did not switch");
 });

@@ -25,11 +25,11 @@ void Iris::Describe(Fields& fields) {
 
 void Iris::Open(Callback<> done) {
     m_mask->SetSize({0, 0});
-    Wipe(m_secondsToPeephole, m_wideOpen, m_secondsToWideOpen, m_openingEase).OnComplete({this, [this, done] {
-                                                                                              GetNode().SetActive(
-                                                                                                  false);
-                                                                                              done();
-                                                                                          }});
+    const auto opened = [this, done] {
+        GetNode().SetActive(false);
+        done();
+    };
+    Wipe(m_secondsToPeephole, m_wideOpen, m_secondsToWideOpen, m_openingEase).OnComplete({this, opened});
 }
 
 void Iris::Close(Callback<> done) {

@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "level/flappy_chick_controller.h"
 #include "level/game_controller.h"
+#include "level/hero/footing.h"
 #include "level/hero/player.h"
 #include "level/input_actions.h"
 #include "objects/carriers/object_box.h"
@@ -74,7 +75,7 @@ void CharacterController2D::OnPhysicsStep() {
     if (m_stop) return;
     const float rise = RiseOf(*m_rigidbody2D);
     // A hero who lands on a slope while running up it rises at once, and could never jump again until the top.
-    if (!m_jumping && (rise <= RISING || (!m_isGrounded && IsSupported()))) CheckGrounded();
+    if (!m_jumping && (rise <= RISING || (!m_isGrounded && IsSupported(*m_rigidbody2D)))) CheckGrounded();
     if (!m_isGrounded) {
         if (rise < RISING || std::abs(Position().y - m_lastJumpY) > JUMP_RISE) m_jumping = false;
         if (m_rigidbody2D->Velocity().y < FALLING_SPEED && !MainModel::IsFlappyChick()) fallEvent.Raise();
@@ -109,14 +110,9 @@ bool CharacterController2D::IsFoothold(const Physics::Hit& hit, const Rect& feet
     if (const auto* pool = tag == TAG_WATER ? hit.collider->Get<ObjectPureWater>() : nullptr) {
         return pool->Bears(m_playerType, feet.min.y);
     }
-    const bool oneWay = tag == TAG_CLOUD || tag == TAG_ELEVATOR || tag == TAG_PRESS;
-    if (oneWay && RiseOf(*m_rigidbody2D) >= RISING) return false;
+    if (IsOneWay(*hit.collider) && RiseOf(*m_rigidbody2D) >= RISING) return false;
     // What presses into the side of the feet is a wall.
     return hit.normal.y > 0.3f || hit.point.y < Lerp(feet.min.y, feet.max.y, 0.4f);
-}
-
-bool CharacterController2D::IsSupported() const {
-    return std::ranges::any_of(m_rigidbody2D->Contacts(), [](const Collision& touch) { return touch.normal.y > 0.5f; });
 }
 
 bool CharacterController2D::IsOwn(const Collider& collider) const {

@@ -91,7 +91,6 @@ private:
 
     Obstacle ProbeAhead(int move) const;
     bool IsFoothold(const Physics::Hit& hit, const Rect& feet) const;
-    bool IsSupported() const;
     bool IsOwn(const Collider& collider) const;
     void TakeOff();
     void Halt();

@@ -122,7 +122,7 @@ private:
     void Die();
     void Vanish();
     void PlayVoice(std::string_view sound) const;
-    Routine IHurt(RigEntry hit);
+    Routine IHurt(RigEntry hit, bool fatal);
     Routine DelayDead();
     Routine IDelayDead();
     Routine IAirDead();

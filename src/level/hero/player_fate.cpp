@@ -1,6 +1,5 @@
 // Hurt, death, revival and the finish. The level's hub decides them; the hero plays them out.
 
-#include "core/game_asset_manager.h"
 #include "core/game_constant.h"
 #include "core/main_model.h"
 #include "core/sound_manager.h"
@@ -18,11 +17,6 @@ constexpr float HEARING_DISTANCE = 5;
 constexpr float DEATH_EFFECT_SECONDS = 1;
 constexpr float REVIVAL_HEIGHT = 0.5f;
 
-bool IsChase() {
-    const GameAssetManager* assets = GameAssetManager::api;
-    return MainModel::IsAdventure() || (assets && assets->GetModePlay() == ModePlay::Adventure);
-}
-
 }  // namespace
 
 void Player::PlayVoice(std::string_view sound) const {
@@ -38,14 +32,10 @@ void Player::OnHurt(bool isDead, PlayerType pType) {
     const RigEntry hit = m_skeletal->Current();
     m_hurtTimer.Stop();
     Lock();
+    m_hurtTimer = StartRoutine(IHurt(hit, isDead));
     if (!isDead) {
         PlayVoice(AUDIO_BALL_HURT);
-        m_hurtTimer = StartRoutine(IHurt(hit));
-        return;
-    }
-
-    hit.OnComplete(this, &Player::UnLock);
-    if (IsChase()) {
+    } else if (MainModel::IsAdventure() || GameController::EnteredAsAdventure()) {
         GameController::FinishModeAdventure(false);
     } else {
         Die();
@@ -55,10 +45,10 @@ void Player::OnHurt(bool isDead, PlayerType pType) {
 }
 
 // It also ends when another clip cuts the flinch short, which would otherwise leave the hero locked and immortal.
-Routine Player::IHurt(RigEntry hit) {
+Routine Player::IHurt(RigEntry hit, bool fatal) {
     co_await While([&] { return hit.IsPlaying(); });
-    if (!dead) UnLock();
-    MainModel::playerImmortal = false;
+    if (fatal || !dead) UnLock();
+    if (!fatal) MainModel::playerImmortal = false;
 }
 
 void Player::Die() {

@@ -41,11 +41,15 @@ void LuckyItem::Describe(Fields& fields) {
 void LuckyItem::Verify() {
     RefuseIf(m_sprites.size() != 2, "m_sprites needs the coins and the heart");
     RefuseIf(!Get<Button>(), "needs a Button");
-    m_objects->RequireClips({"idle", "hit", "dead"});
+    RefuseIf(!m_objects->Get<Rig>(), "m_objects needs a Rig");
+    RefuseIf(!m_cardItem->Get<CardLuckyItem>(), "m_cardItem needs a CardLuckyItem");
+    m_objects->Get<Rig>()->RequireClips({"idle", "hit", "dead"});
 }
 
 void LuckyItem::OnCreate() {
-    m_objects->completed.Add(this, [this](const RigEntry& entry) {
+    m_buttonItem = Get<Button>();
+    m_skeletonHayCock = m_objects->Get<Rig>();
+    m_skeletonHayCock->completed.Add(this, [this](const RigEntry& entry) {
         if (entry.Name() == "hit") IdleHayCock();
     });
 }
@@ -71,11 +75,11 @@ void LuckyItem::OnPointerExit() {
 }
 
 void LuckyItem::HitHayCock() {
-    m_objects->Play("hit");
+    m_skeletonHayCock->Play("hit");
 }
 
 void LuckyItem::IdleHayCock() {
-    m_objects->Play("idle");
+    m_skeletonHayCock->Play("idle");
 }
 
 void LuckyItem::GetLuckyRewardOnclick() {
@@ -102,7 +106,7 @@ void LuckyItem::Open() {
 
 void LuckyItem::OnUpdateLuckyReward(LuckyItem* picked) {
     if (picked == this) {
-        Get<Button>()->SetInteractable(false);
+        m_buttonItem->SetInteractable(false);
         StartRoutine(IEWaitClaim(0.3f));
     } else {
         isFree = false;
@@ -111,8 +115,8 @@ void LuckyItem::OnUpdateLuckyReward(LuckyItem* picked) {
 }
 
 Routine LuckyItem::IEWaitClaim(float seconds) {
-    m_objects->Play("dead");
-    Tweens::Tint(*m_objects, {1, 1, 1, 0}, seconds);
+    m_skeletonHayCock->Play("dead");
+    Tweens::Tint(*m_skeletonHayCock, {1, 1, 1, 0}, seconds);
     co_await Seconds(seconds);
     isFree = false;
     UpdateUI();
@@ -122,22 +126,23 @@ void LuckyItem::CollectionCard() {
     SoundManager::PlaySound(GameConstant::AUDIO_CHEER);
     m_fireWorkEffect->SetPosition(Position());
     m_fireWorkEffect->SetActive(true);
-    m_cardItem->GetNode().SetActive(true);
-    m_cardItem->GetNode().SetLocalScale(0);
-    m_cardItem->Init(m_luckyReward.cardSkin);
-    m_cardItem->UpdateCardSkinProgress();
+    m_cardItem->SetActive(true);
+    m_cardItem->SetLocalScale(0);
+    m_cardLuckyItem = m_cardItem->Get<CardLuckyItem>();
+    m_cardLuckyItem->Init(m_luckyReward.cardSkin);
+    m_cardLuckyItem->UpdateCardSkinProgress();
 }
 
 void LuckyItem::UpdateUI() {
     const bool card = m_luckyReward.reward == LuckyReward::CardSkin;
-    m_objects->GetNode().SetActive(!m_opened);
+    m_objects->SetActive(!m_opened);
     m_reward->GetNode().SetActive(m_opened && !card);
     m_textReward->GetNode().SetActive(m_opened && !card);
     m_iconAds->SetActive(!isFree && !m_opened);
     if (!m_opened || std::exchange(isClaim, true)) return;
 
     if (card) {
-        GrowTo(m_cardItem->GetNode(), 0.85f);
+        GrowTo(*m_cardItem, 0.85f);
     } else {
         m_reward->SetSprite(m_sprites[static_cast<size_t>(m_luckyReward.reward)]);
         m_textReward->SetText("+" + std::to_string(m_luckyReward.quality));

@@ -6,6 +6,7 @@
 
 namespace grove {
 
+class Button;
 class CardLuckyItem;
 class Image;
 class Label;
@@ -44,15 +45,18 @@ private:
     void OnUpdateLuckyReward(LuckyItem* picked);
     Routine IEWaitClaim(float seconds);
 
-    Ref<Rig> m_objects;  ///< The haystack.
+    Ref<Node> m_objects;  ///< The haystack.
     Ref<Image> m_reward;
-    Ref<CardLuckyItem> m_cardItem;
+    Ref<Node> m_cardItem;
     Ref<Label> m_textReward;
     Ref<Node> m_iconAds;
     Ref<Node> m_fireWorkEffect;
     std::vector<SpriteRef> m_sprites;  ///< The coins, then the heart.
 
     InfoLuckyReward m_luckyReward;
+    Ref<Button> m_buttonItem;
+    Ref<Rig> m_skeletonHayCock;
+    Ref<CardLuckyItem> m_cardLuckyItem;  ///< Once a card is won.
     State m_stateButton = State::FreeTime;
     bool m_opened = false;
 };

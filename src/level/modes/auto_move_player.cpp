@@ -97,11 +97,12 @@ void AutoMovePlayer::JumpToTarget() {
 void AutoMovePlayer::JumpOntoCow(Player& hero, float height) {
     Body& body = hero.controller().Rigidbody();
     body.SetSimulated(false);
-    HopTo(hero, m_target->Position() + Vec2{0, height}, height).OnComplete({hero, [this, &hero, &body] {
-                                                                                Face(hero, -m_direction);
-                                                                                body.SetSimulated(true);
-                                                                                body.SetVelocity({});
-                                                                            }});
+    const auto landed = [this, &hero, &body] {
+        Face(hero, -m_direction);
+        body.SetSimulated(true);
+        body.SetVelocity({});
+    };
+    HopTo(hero, m_target->Position() + Vec2{0, height}, height).OnComplete({hero, landed});
 }
 
 void AutoMovePlayer::Lose() {

@@ -238,13 +238,12 @@ void FlappyChickPlayer::OnReviveFlappyChick() {
 
 void FlappyChickPlayer::JumpToTarget() {
     m_stage = Stage::HandOver;
-    HopTo(*m_player, m_target->Position() + CHICK_ON_PIG, LANDING_HOP).OnComplete({this, [this] {
-                                                                                       Face(*this, -m_direction);
-                                                                                       m_player->Idle(false);
-                                                                                       Tweens::After(this, 1, [this] {
-                                                                                           ContinueEatCoin();
-                                                                                       });
-                                                                                   }});
+    const auto landed = [this] {
+        Face(*this, -m_direction);
+        m_player->Idle(false);
+        Tweens::After(this, 1, [this] { ContinueEatCoin(); });
+    };
+    HopTo(*m_player, m_target->Position() + CHICK_ON_PIG, LANDING_HOP).OnComplete({this, landed});
 }
 
 void FlappyChickPlayer::ContinueEatCoin() {

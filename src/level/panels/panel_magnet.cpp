@@ -39,6 +39,7 @@ private:
     }
 
     void OnTimeBoardMagnet(float time) {
+        ++m_grantsSlidingIn;
         ShowBoardMagnet(true).OnComplete({this, [this, time] { StartTimeMagnet(time); }});
     }
 
@@ -47,13 +48,10 @@ private:
     }
 
     void StartTimeMagnet(float time) {
+        --m_grantsSlidingIn;
         if (m_tweenerSlider) {
             time += m_timeLeft;
             m_tweenerSlider.Kill();
-        } else if (m_rectPanel->Offset().x != SHOWN_X) {
-            // The last magnet ran out, and switched itself off, while the board slid in for this one.
-            ShowBoardMagnet(true);
-            GameController::ActiveMagnet(true);
         }
         MainModel::UpdateMaxTimeMagnet(std::max(MainModel::maxTimeMagnet, time));
         MainModel::UpdateTimeMagnet(time);
@@ -68,8 +66,11 @@ private:
     }
 
     void RunOut() {
-        ShowBoardMagnet(false);
-        GameController::ActiveMagnet(false);
+        // The next magnet may be on already, its countdown waiting for the board.
+        if (m_grantsSlidingIn == 0) {
+            ShowBoardMagnet(false);
+            GameController::ActiveMagnet(false);
+        }
         MainModel::UpdateTimeMagnet(0);
         MainModel::UpdateMaxTimeMagnet(0);
         m_textCountDown->SetText("");
@@ -88,6 +89,7 @@ private:
     float m_baseRect = 0;  ///< The board's x while it hides.
     Tween m_tweenerSlider;
     float m_timeLeft = 0;
+    int m_grantsSlidingIn = 0;
 };
 
 GROVE_COMPONENT(PanelMagnet);

@@ -57,12 +57,14 @@ Routine PanelRivive::CountDown(int time) {
 
 void PanelRivive::RiviveOnclick() {
     SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
-    AdsManager::Instance->ShowVideoReward({this, [this] {
-                                               // The level may have failed while the video was on its way.
-                                               if (!m_countDown) return;
-                                               GameController::Rivive(true);
-                                               GetNode().SetActive(false);
-                                           }});
+    AdsManager::Instance->ShowVideoReward({this, &PanelRivive::OnVideoWatched});
+}
+
+void PanelRivive::OnVideoWatched() {
+    // The level may have failed while the video was on its way.
+    if (!m_countDown) return;
+    GameController::Rivive(true);
+    GetNode().SetActive(false);
 }
 
 void PanelRivive::CloseOnclick() {

@@ -21,6 +21,7 @@ public:
 private:
     void OnEnable() override;
     void RiviveOnclick();
+    void OnVideoWatched();
     void CloseOnclick();
     Routine CountDown(int time);
     Routine DelayQuit();

@@ -8,10 +8,11 @@ namespace grove {
 
 /// Passes the level for a video watched to its end.
 inline void OfferSkip(Owner asker) {
-    AdsManager::Instance->ShowVideoReward({asker, [] {
-                                               GameController::SkipLevel();
-                                               TrackingManager::WacthAdSkipLevel();
-                                           }});
+    const auto watched = [] {
+        GameController::SkipLevel();
+        TrackingManager::WacthAdSkipLevel();
+    };
+    AdsManager::Instance->ShowVideoReward({asker, watched});
 }
 
 }  // namespace grove

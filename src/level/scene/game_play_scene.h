@@ -197,7 +197,7 @@ private:
     float m_rangeDistanceTarget = 0;  ///< Chase: canvas units of bar for a unit of course. Flight: the starting x.
     float m_distancePig = 0;          ///< The avatar's first place on the chase's bar, as a length of course.
     float m_maxAnchorProgress = 0;    ///< The length of the flight's bar.
-    bool m_runBegun = false;
+    bool m_running = false;           ///< From the first tap, or a revive, until the win.
     RoutineHandle m_countDown;
 };
 

@@ -52,7 +52,12 @@ void GamePlayScene::DescribeModes(Fields& fields) {
 void GamePlayScene::CreateModes() {
     GameController::updateUIProgressEvent.Add(this, &GamePlayScene::OnUpdateUIProgress);
     GameController::progressModeAdventureEvent.Add(this, &GamePlayScene::OnUpdateProgressModeAdventure);
-    GameController::finishModeAdventureEvent.Add(this, [this](bool) { StopCountDown(); });
+    GameController::finishModeAdventureEvent.Add(this, [this](bool complete) {
+        StopCountDown();
+        if (complete) m_running = false;
+    });
+    GameController::finishEvent.Add(this, [this](Vec2) { m_running = false; });
+    GameController::reviveModeEvent.Add(this, [this] { m_running = true; });
     PigRunController::initModeAdventureEvent.Add(this, &GamePlayScene::OnModeAdventure);
     PigRunController::pauseModeAdventureEvent.Add(this, &GamePlayScene::OnPauseModeAdventure);
     PigRunController::resumeModeAdventureEvent.Add(this, &GamePlayScene::OnResumeModeAdventure);
@@ -112,7 +117,7 @@ bool GamePlayScene::LiftVeil() {
     // The controls are dead until the iris has opened, and a key also reaches under a panel.
     if (!m_objectTabToJump->GetNode().IsActive() || !m_ready || m_closing || Time::Scale() == 0) return false;
     m_objectTabToJump->GetNode().SetActive(false);
-    m_runBegun = true;
+    m_running = true;
     return true;
 }
 
@@ -124,8 +129,7 @@ void GamePlayScene::StartRunByKey() {
 
 /// The pause panel can also open and close before the first tap, during a death and after the finish.
 bool GamePlayScene::IsRunUnderWay(PlayerType runner) const {
-    const auto& result = MainModel::levelResult;
-    return m_runBegun && result && !result->isFinish && !Player::Find(runner)->dead;
+    return m_running && !m_closing && !Player::Find(runner)->dead;
 }
 
 Routine GamePlayScene::CountDown() {

@@ -4,13 +4,12 @@
 #include "engine/base/log.h"
 #include "engine/physics/physics.h"
 #include "level/game_controller.h"
+#include "level/hero/footing.h"
 #include "level/pig_run_controller.h"
 #include "objects/common/hero_contact.h"
 
 namespace grove {
 namespace {
-
-using namespace GameConstant;
 
 constexpr float PROBE = 0.2f;
 constexpr float RISING_SPEED = 1;
@@ -62,7 +61,8 @@ void ObjectWolf::OnStart() {
     const Player* prey = Player::Find(m_targetPlayer);
     if (!prey) return SetEnabled(false);
     m_player = prey->GetNode();
-    Turn(Position().x > m_player->Position().x ? -1 : 1);
+    m_course = Position().x > m_player->Position().x ? -1 : 1;
+    Turn(m_course);
     m_distanceBase = DistanceToPrey();
 }
 
@@ -89,9 +89,7 @@ void ObjectWolf::OnUpdate() {
 void ObjectWolf::OnPhysicsStep() {
     if (!m_start) return;
     // Running up a slope it rises too, and could not jump at the top.
-    const auto isBelow = [](const Collision& touch) { return touch.normal.y > 0.5f; };
-    if (m_rigidbody2D->Velocity().y <= RISING_SPEED ||
-        (!m_isGrounded && std::ranges::any_of(m_rigidbody2D->Contacts(), isBelow))) {
+    if (m_rigidbody2D->Velocity().y <= RISING_SPEED || (!m_isGrounded && IsSupported(*m_rigidbody2D))) {
         CheckGrounded();
     }
     m_velocity = m_maxVelocity * (DistanceToPrey() < EASING_DISTANCE ? EASED_SPEED : 1);
@@ -101,8 +99,7 @@ void ObjectWolf::CheckGrounded() {
     m_isGrounded = false;
     const bool rising = m_rigidbody2D->Velocity().y >= RISING_SPEED;
     for (const Physics::Hit& hit : Physics::CastBox(m_botCollider->Bounds(), {0, -1}, PROBE, m_groundLayer)) {
-        const std::string& tag = hit.collider->Tag();
-        if (IsOwn(*hit.collider) || (rising && (tag == TAG_CLOUD || tag == TAG_ELEVATOR || tag == TAG_PRESS))) continue;
+        if (IsOwn(*hit.collider) || (rising && IsOneWay(*hit.collider))) continue;
         m_isGrounded = true;
         if (!m_keepMove) m_rigidbody2D->SetFriction(m_friction1);
     }

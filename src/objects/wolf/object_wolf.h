@@ -92,6 +92,7 @@ private:
     bool m_continue = false;  ///< It jumps every obstacle and looks for no prey.
     bool m_ready = true;
     float m_direction = 1;
+    float m_course = 1;  ///< The direction of the chase, which a retreat does not change.
     float m_velocity = 0;
     double m_timeWait = 0;     ///< It stands until this game time.
     float m_distanceBase = 0;  ///< The starting gap.

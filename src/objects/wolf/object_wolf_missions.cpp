@@ -90,6 +90,7 @@ Routine ObjectWolf::IContinue() {
     const double limit = Time::Now() + PATIENCE_SECONDS;
     co_await While([&] { return GameExtension::PointInCameraView(Position()) && Time::Now() < limit; });
 
+    Turn(m_course);
     const Rect view = Screen::View();
     GetNode().SetPosition(
         {m_direction > 0 ? view.min.x - OFF_SCREEN : view.max.x + OFF_SCREEN, MainModel::savePointAdventure.y});

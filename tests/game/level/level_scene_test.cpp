@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "game/game_fixture.h"
 #include "level/game_controller.h"
+#include "level/hero/player.h"
 #include "level/panels/panel_boost_items.h"
 
 namespace grove {
@@ -125,6 +126,81 @@ TEST_F(LevelScene, AStoryHoldsTheControlsUntilItsLastLine) {
             expect texts has "OK"
             tap NextOnclick
             until hero x > 13)");
+}
+
+TEST_F(LevelScene, AStoryWhereTheHeroesStartLeavesOneOfThemInControl) {
+    Play("level level-test-meadow");
+    GameController::ShowStory({{PlayerType::Cow, "Good morning."}});
+    Play("until button NextOnclick\nexpect heroes.cow.active == true\ntap NextOnclick\nwalk 30\nwait 2");
+    EXPECT_NEAR(Screen::View().Centre().x, 30, 0.2f);
+}
+
+TEST_F(LevelScene, APadLetGoUnderAPanelIsNotStillHeldAfterwards) {
+    Begin();
+    const std::pair<std::function<void()>, const char*> panels[] = {
+        {[] {
+             GameController::ShowStory({{PlayerType::Cow, "Wait!"}});
+         },
+         "tap NextOnclick"},
+        {[] { GameController::ShowPanelLuckyRewardIngame(true); }, "tap GetLuckyRewardOnclick\ntap CloseOnclick"},
+        {[this] { Play("tap ShowPanelPauseOnclick"); }, "tap CloseOnclick"}};
+    for (const auto& [open, close] : panels) {
+        SCOPED_TRACE(close);
+        const Player& cow = *Player::Find(PlayerType::Cow);
+        const float start = cow.Position().x;
+        Play("touch 1 down 0.168 0.87\nwait 0.3");
+        open();
+        Play("wait 0.5\ntouch 1 up 0.168 0.87\nwait 0.1");
+        Play(close);
+        Play("touch 1 down 0.5 0.5\nwait 1\ntouch 1 up 0.5 0.5\nwait 0.1");
+        EXPECT_NEAR(cow.Position().x - start, 1.8f, 0.3f);
+    }
+}
+
+TEST_F(LevelScene, AHeroKeyCountsDuringTheOpeningButNotWhileAHeroIsDead) {
+    Play("level level-test-meadow\nwait 1.7\npress E\nuntil playing\nexpect heroes.chick.active == true");
+    GameController::UpdateHealth(-100, PlayerType::Chick);
+    Play(R"(press Q
+            wait 0.6
+            expect heroes.chick.active == true
+            expect texts has "Can't Swap Character")");
+}
+
+TEST_F(LevelScene, TheClockStandsOverAHeroWhoDiesBeforeItStarts) {
+    Begin();
+    GameController::UpdateHealth(-100, PlayerType::Cow);
+    Play("wait 1.9\nexpect texts has \"2:00\"");
+}
+
+TEST_F(LevelScene, AHeroWhoseLastFlinchIsCutShortCanWalkOnceRevived) {
+    Play("pref user-heart 1");
+    Begin();
+    GameController::UpdateHealth(-100, PlayerType::Cow);
+    Player::Find(PlayerType::Cow)->PlayHit();
+    Play("until state heroes.cow.dead == false\nwalk 13");
+}
+
+TEST_F(LevelScene, ADeathInTheGateCostsNeitherTheWinNorAHeart) {
+    Play("pref user-heart 1");
+    Begin("level-test-doorstep");
+    ReachTheGate();
+    Play("wait 0.5");
+    GameController::UpdateHealth(-100, PlayerType::Cow);
+    Play("until scene home\nexpect model.totalCoin == 10\nexpect model.totalHeart == 1");
+}
+
+TEST_F(LevelScene, AMagnetTakenAsTheLastRunsOutIsSwitchedOn) {
+    Begin();
+    const Object listener;
+    bool on = false;
+    GameController::activeMagnetEvent.Add(listener, [&](bool active) { on = active; });
+    for (const float seconds : {1.f, 30.f}) {
+        GameController::ActiveMagnet(true);
+        GameController::TimeActiveMagnet(seconds);
+        Play("wait 1.25");
+    }
+    Play("expect texts has \"29s\"");
+    EXPECT_TRUE(on);
 }
 
 TEST_F(LevelScene, MagnetTimeAddsUpAndOutlastsARestart) {

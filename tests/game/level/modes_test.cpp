@@ -2,6 +2,7 @@
 #include "core/main_model.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "game/game_fixture.h"
 #include "level/flappy_chick_controller.h"
 #include "level/game_controller.h"
@@ -81,6 +82,28 @@ TEST_P(Modes, TheWolfsTouchCatchesAgainAfterEachReviveButNotOnItsWayOut) {
     }
 }
 
+TEST_P(Modes, AChaseLostDuringItsCelebrationIsRunAgainInViewAndWon) {
+    Play(CHASE, "set off\n", CHASE_WON, "wait 4\n");
+    GameController::UpdateHealth(-100, PlayerType::Pig);
+    Play(REVIVE, COUNTDOWN);
+    EXPECT_NEAR(Screen::View().Centre().x, 40, 1);
+    EXPECT_NEAR(Scenes::Find<ObjectWolf>()->Position().x, 34, 0.6);
+    Play(COUNTDOWN_OVER, "until hero x > 51.5\npress Space\nuntil hero x > 65\npress Space\n");
+    ExpectWin();
+    EXPECT_EQ(MainModel::mapLevelAdventure, 2);
+}
+
+TEST_P(Modes, AWolfAheadOfItsPreyWaitsForItToPass) {
+    Play(CHASE, "set off\n");
+    Node& wolf = Scenes::Find<ObjectWolf>()->GetNode();
+    // Out of reach overhead: it waits wherever it is.
+    wolf.SetPosition({30, 5});
+    Play("until hero x > 36\n");
+    EXPECT_NEAR(wolf.Position().x, 30, 0.5);
+    Play("until hero x > 46\n");
+    EXPECT_GT(wolf.Position().x, 35);
+}
+
 TEST_P(Modes, APauseOverAPitKeepsTheJumpAndRespectsTheMusicSwitch) {
     Play(CHASE, "set off\njump at 51.5\n", PAUSE);
     EXPECT_FLOAT_EQ(MusicVolume(), 0.2f);
@@ -116,6 +139,12 @@ TEST_P(Modes, TheFlightSpeedsUpAndOnlyAGhostPassesTheHedge) {
     // This column has no free height at all.
     Play(REVIVE, COUNTDOWN);
     EXPECT_NEAR(Hero(PlayerType::Chick).Position().y, 4.25, 0.1);
+}
+
+TEST_P(Modes, WaterSparesARevivedChickOnlyForAWhile) {
+    Play("level level-test-flooded\nset off\nuntil state heroes.chick.dead == true\nexpect heroes.chick.x < 24\n");
+    Play(REVIVE, COUNTDOWN_OVER, "until state heroes.chick.dead == true\nexpect heroes.chick.x > 30\n");
+    Play("expect heroes.chick.x < 45\n");
 }
 
 TEST_P(Modes, ABlowInTheCowsRunSendsTheCowBackToTryAgain) {
@@ -198,6 +227,7 @@ TEST_P(Interrupted, RestartsAndIsWon) {
 
 TEST_P(Interrupted, LeavesNothingBehindForANormalLevel) {
     Play("tap HomeOnclick\nuntil scene home");
+    EXPECT_EQ(MusicVolume(), -1) << "the chase's music, turned down, has outlived it";
     EXPECT_FALSE(FlappyChickController::slowMotion);
     EXPECT_FALSE(MainModel::fakeMode);
     for (const char* layer : {"physic-object", "physic-special", "monster"}) {
