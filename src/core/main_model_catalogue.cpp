@@ -28,7 +28,7 @@ int MainModel::GetRandomSkins(PlayerType type) {
     for (const StoreSkinConfig& entry : storeConfig.SkinsOf(type)) {
         if (!entry.unlock_adventure && entry.collection_card <= 0) skins.push_back(entry.skin);
     }
-    return skins.empty() ? DEFAULT_SKIN : skins[Random::Range(0, static_cast<int>(skins.size()))];
+    return skins.empty() ? DEFAULT_SKIN : Random::Pick(skins);
 }
 
 RescueSkinInfo MainModel::GetUnlockRescueSkin() {

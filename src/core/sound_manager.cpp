@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/audio_helper.h"
+#include "core/game_constant.h"
 #include "core/main_model.h"
 #include "engine/base/log.h"
 #include "platform/platform.h"
@@ -50,6 +51,10 @@ Ref<Node> SoundManager::PlaySound(std::string_view clipName, bool loop, bool mus
     if (music) s_api->m_music = sound.Source();
     sound.Play(s_api->FindClip(clipName), loop);
     return sound.GetNode();
+}
+
+void SoundManager::PlayClick() {
+    PlaySound(GameConstant::AUDIO_CLICK);
 }
 
 Ref<Node> SoundManager::PlaySound3D(std::string_view clipName, float distance, bool loop, Vec2 point) {

@@ -19,6 +19,8 @@ class SoundManager final : public Component {
 public:
     /// While a music is alive, asking for another returns the one that plays.
     static Ref<Node> PlaySound(std::string_view clipName, bool loop = false, bool music = false);
+    /// What a tapped button sounds like.
+    static void PlayClick();
     /// Heard up to `distance` from the listener.
     static Ref<Node> PlaySound3D(std::string_view clipName, float distance, bool loop, Vec2 point);
 

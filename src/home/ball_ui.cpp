@@ -38,7 +38,7 @@ void BallUi::PlayNormal() {
 
 Routine BallUi::RandomAnim() {
     co_await Seconds(S_MAX_TIME_IDLE);
-    m_skeletal->Play(m_animsHome[Random::Range(0, static_cast<int>(m_animsHome.size()))], true);
+    m_skeletal->Play(Random::Pick(m_animsHome), true);
 }
 
 void BallUi::OnAnimComplete(const RigEntry& entry) {

@@ -1,7 +1,6 @@
 #include "home/main_scene.h"
 
 #include "core/game_asset_manager.h"
-#include "core/game_constant.h"
 #include "core/main_controller.h"
 #include "core/main_model.h"
 #include "core/remote_config.h"
@@ -68,10 +67,6 @@ void MainScene::Describe(Fields& fields) {
     fields.Handler("SkipLevelOnclick", &MainScene::SkipLevelOnclick);
 }
 
-void MainScene::Click() {
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
-}
-
 bool MainScene::InAdventure() {
     return GameAssetManager::api->m_modePlay == ModePlay::Adventure;
 }
@@ -131,8 +126,8 @@ Routine MainScene::SceneIn() {
 void MainScene::OnSceneOpened() {
     m_lockInput->SetActive(false);
     if (RemoteConfig::showAdBanner) AdsManager::Instance->ShowBanner();
-    if (!m_levelResult && PopupOfflineGift::IsDue()) ScaleHelper::ScaleOpenPopup(*m_offlineGift);
-    if (!m_levelResult || InAdventure()) return;
+    if (!MainModel::levelResult && PopupOfflineGift::IsDue()) ScaleHelper::ScaleOpenPopup(*m_offlineGift);
+    if (!m_levelResult) return;
     if (m_levelResult->isComplete) {
         ShowLevelComplete(*m_levelResult);
     } else {
@@ -146,7 +141,7 @@ void MainScene::SceneOut() {
 }
 
 void MainScene::PlayOnclick() {
-    Click();
+    SoundManager::PlayClick();
     GameAssetManager::api->m_modePlay = ModePlay::Normal;
     OnPlayMode();
 }
@@ -167,16 +162,17 @@ void MainScene::OnPlayAdventure(AdModeAdventure ads) {
 
 Routine MainScene::IDelayLoadScene(AdModeAdventure ads) {
     co_await Seconds(0.5f);
+    if (m_stop) co_return;
+    const auto replay = [] {
+        MainController::LoadModeAdventure();
+        TrackingManager::WatchAdsRestartAdventureMode(MainModel::mapLevelAdventure + 1);
+    };
     switch (ads) {
         case AdModeAdventure::Interstitial:
             AdsManager::Instance->ShowInterstitial("SELECT_LEVEL", {this, MainController::LoadModeAdventure});
             break;
         case AdModeAdventure::VideoReward:
-            AdsManager::Instance->ShowVideoReward({this, [] {
-                                                       MainController::LoadModeAdventure();
-                                                       TrackingManager::WatchAdsRestartAdventureMode(
-                                                           MainModel::mapLevelAdventure + 1);
-                                                   }});
+            AdsManager::Instance->ShowVideoReward({this, replay});
             break;
         case AdModeAdventure::Unknown:
             MainController::LoadModeAdventure();
@@ -193,7 +189,7 @@ void MainScene::OnShow() {
 
     m_mainPanel->SetActive(true);
     if (RemoteConfig::showAdBanner) AdsManager::Instance->ShowBanner();
-    if (!m_levelResult || InAdventure()) return;
+    if (!m_levelResult) return;
     if (m_levelResult->isComplete) ShowEffectWin(*m_levelResult);
     m_levelResult.reset();
 }
@@ -203,7 +199,7 @@ bool MainScene::IsDecorDue() const {
 }
 
 void MainScene::EditThemeOnclick() {
-    Click();
+    SoundManager::PlayClick();
     m_showDecor = true;
     m_mainPanel->SetActive(false);
     MainController::EditTheme(true);

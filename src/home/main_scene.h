@@ -42,7 +42,6 @@ public:
     void SkipLevelOnclick();
 
 private:
-    static void Click();
     static bool InAdventure();
 
     // Coming and going (main_scene.cpp)
@@ -75,7 +74,6 @@ private:
     void ShowEffectWin(const LevelResult& result);
     void OnResetUi();
 
-    Routine ScheduleShowPopup(PopupType type, float seconds);
     Routine ScheduleShowInAppReview();
     Routine ScheduleShowSelectAdventure();
     Routine ScheduleShowDecor();
@@ -151,7 +149,7 @@ private:
     int m_heartsInFlight = 0;
     RoutineHandle m_nothankTimer;
     RoutineHandle m_spinCountdown;
-    std::optional<LevelResult> m_levelResult;  ///< Kept until the win effect has been shown.
+    std::optional<LevelResult> m_levelResult;  ///< Of a normal level. Kept until the win effect has been shown.
 };
 
 }  // namespace grove

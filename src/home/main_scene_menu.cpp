@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "core/game_asset_manager.h"
 #include "core/game_constant.h"
 #include "core/game_extension.h"
 #include "core/level_config.h"
 #include "core/main_controller.h"
 #include "core/main_model.h"
 #include "core/player_prefs_extension.h"
+#include "core/sound_manager.h"
 #include "engine/rig/rig.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -135,33 +137,33 @@ void MainScene::OnUpdateHandleSelectAdventure(bool active) {
 }
 
 void MainScene::ShopOnclick() {
-    Click();
+    SoundManager::PlayClick();
     MainController::OpenPopup(PopupType::Store, true);
 }
 
 void MainScene::BuyCoinInShopOnclick() {
-    Click();
+    SoundManager::PlayClick();
     MainController::OpenPopup(PopupType::Store, true, true);
 }
 
 void MainScene::DailyRewardOnclick() {
-    Click();
+    SoundManager::PlayClick();
     MainController::OpenPopup(PopupType::DailyReward, true);
 }
 
 void MainScene::LuckySpinOnclick() {
-    Click();
+    SoundManager::PlayClick();
     MainController::OpenPopup(PopupType::LuckySpin, true);
 }
 
 void MainScene::SelectAdventureOnclick() {
-    Click();
+    SoundManager::PlayClick();
     MainController::OpenPopup(PopupType::SelectAdventure, false);
     TrackingManager::ImpressionOpenAdventureMode();
 }
 
 void MainScene::RankOnclick() {
-    Click();
+    SoundManager::PlayClick();
     if (LeaderBoardManager::api && LeaderBoardManager::api->ready()) {
         MainController::OpenPopup(PopupType::LeaderBoard, true);
     } else {
@@ -170,24 +172,27 @@ void MainScene::RankOnclick() {
 }
 
 void MainScene::HeartAdsOnclick() {
-    Click();
+    SoundManager::PlayClick();
     AdsManager::Instance->ShowVideoReward({this, [] { MainController::BonusHeart(GameConstant::BONUS_HEART_ADS); }});
     TrackingManager::WatchAdsMenuLive();
 }
 
 void MainScene::CoinAdsOnclick() {
-    Click();
+    SoundManager::PlayClick();
     AdsManager::Instance->ShowVideoReward(
         {this, [] { MainController::BonusCoin(GameConstant::BONUS_COIN_ADS, true); }});
     TrackingManager::WatchAdsMenuCoin();
 }
 
 void MainScene::SkipLevelOnclick() {
-    Click();
-    AdsManager::Instance->ShowVideoReward({this, [this] {
-                                               MainController::SkipLevel();
-                                               SceneOut();
-                                           }});
+    SoundManager::PlayClick();
+    const auto skip = [this] {
+        MainController::SkipLevel();
+        // An adventure whose video did not pay has left its mode behind.
+        GameAssetManager::api->SetModePlay(ModePlay::Normal);
+        SceneOut();
+    };
+    AdsManager::Instance->ShowVideoReward({this, skip});
 }
 
 }  // namespace grove

@@ -56,10 +56,48 @@ bool OpensSpecialShop(int levelIndex) {
     return std::ranges::find(levels, std::to_string(levelIndex)) != levels.end();
 }
 
+Routine OpenAfterDelay(PopupType type) {
+    co_await Seconds(POPUP_DELAY);
+    MainController::OpenPopup(type, true);
+}
+
+/// Asks sooner than the others, and so comes first.
+Routine ScheduleShowUnlockCardSkin() {
+    co_await NextFrame();
+    MainController::OpenPopup(PopupType::UnlockCardSkin, true);
+}
+
+Routine ScheduleShowUnlockSkin() {
+    return OpenAfterDelay(PopupType::UnlockSkin);
+}
+
+Routine ScheduleShowUnlockComboSkin() {
+    return OpenAfterDelay(PopupType::RescueComboSkins);
+}
+
+Routine ScheduleShowTreasure() {
+    return OpenAfterDelay(PopupType::Treasure);
+}
+
+Routine ScheduleShowDailyReward() {
+    return OpenAfterDelay(PopupType::DailyReward);
+}
+
+Routine ScheduleShowRateUs() {
+    return OpenAfterDelay(PopupType::RateUs);
+}
+
+Routine ScheduleShowLuckySpin() {
+    return OpenAfterDelay(PopupType::LuckySpin);
+}
+
+Routine ScheduleShowSpecialShop() {
+    return OpenAfterDelay(PopupType::Shop);
+}
+
 }  // namespace
 
 void MainScene::OnUpdateLevelResult(std::optional<LevelResult> result) {
-    m_levelResult = result;
     StartRoutine(IDelayInitBossInfo(MainModel::mapLevel));
     m_textLevel->GetNode().Parent()->SetActive(true);
     if (InAdventure()) Log::Debug("[DEBUG] - ModePlay Adventure");
@@ -69,6 +107,7 @@ void MainScene::OnUpdateLevelResult(std::optional<LevelResult> result) {
         return;
     }
 
+    m_levelResult = result;
     const int played = result->isComplete ? result->mapLevel - 1 : result->mapLevel;
     m_textLevel->SetText(played == 0 ? "TUTORIAL" : fmt::format("LEVEL {}", played));
     m_textCoin->Show(result->oldCoin);
@@ -112,33 +151,27 @@ void MainScene::ShowLevelComplete(LevelResult result) {
 }
 
 bool MainScene::SchedulePopups(const LevelResult& result) {
-    const int won = result.mapLevel - 1;
-    const bool asksRating = won == RemoteConfig::levelShowPopupRateUs;
-    if (asksRating && RemoteConfig::isShowInAppReview) StartRoutine(ScheduleShowInAppReview());
-
-    const struct {
-        PopupType type;
-        bool due;
-        float delay = POPUP_DELAY;
-    } schedule[] = {
-        {PopupType::UnlockCardSkin, EarnsCardSkins(won), 0},
-        {PopupType::UnlockSkin, MainModel::GetUnlockRescueSkin().skin >= 0},
-        {PopupType::RescueComboSkins, MainModel::GetUnlockRescueComboSkin().levelUnlock > 0},
-        {PopupType::Treasure, MainModel::keyQuantity > 0},
-        {PopupType::DailyReward, won == RemoteConfig::levelShowDailyReward},
-        {PopupType::RateUs, asksRating && !RemoteConfig::isShowInAppReview},
-        {PopupType::LuckySpin, won == RemoteConfig::levelShowLuckySpin},
-        {PopupType::Shop, OpensSpecialShop(result.realMapLevel)},
+    bool any = false;
+    const auto schedule = [&](Routine popup) {
+        StartRoutine(std::move(popup));
+        any = true;
     };
-    for (const auto& step : schedule) {
-        if (step.due) StartRoutine(ScheduleShowPopup(step.type, step.delay));
+    const int won = result.mapLevel - 1;
+    if (MainModel::GetUnlockRescueSkin().skin >= 0) schedule(ScheduleShowUnlockSkin());
+    if (EarnsCardSkins(won)) schedule(ScheduleShowUnlockCardSkin());
+    if (MainModel::GetUnlockRescueComboSkin().levelUnlock > 0) schedule(ScheduleShowUnlockComboSkin());
+    if (MainModel::keyQuantity > 0) schedule(ScheduleShowTreasure());
+    if (won == RemoteConfig::levelShowDailyReward) schedule(ScheduleShowDailyReward());
+    if (won == RemoteConfig::levelShowPopupRateUs) {
+        if (RemoteConfig::isShowInAppReview) {
+            StartRoutine(ScheduleShowInAppReview());
+        } else {
+            schedule(ScheduleShowRateUs());
+        }
     }
-    return std::ranges::any_of(schedule, [](const auto& step) { return step.due; });
-}
-
-Routine MainScene::ScheduleShowPopup(PopupType type, float seconds) {
-    co_await Seconds(seconds);
-    MainController::OpenPopup(type, true);
+    if (won == RemoteConfig::levelShowLuckySpin) schedule(ScheduleShowLuckySpin());
+    if (OpensSpecialShop(result.realMapLevel)) schedule(ScheduleShowSpecialShop());
+    return any;
 }
 
 Routine MainScene::ScheduleShowInAppReview() {
@@ -187,12 +220,12 @@ void MainScene::ShowEffectWin(const LevelResult& result) {
 }
 
 void MainScene::X2FreeLevelRewardOnclick() {
-    Click();
+    SoundManager::PlayClick();
     MainController::X2LevelReward();
 }
 
 void MainScene::X2LevelRewardOnclick() {
-    Click();
+    SoundManager::PlayClick();
     AdsManager::Instance->ShowVideoReward({this, MainController::X2LevelReward});
     TrackingManager::WatchAdsX2Reward();
 }

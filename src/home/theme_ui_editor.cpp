@@ -1,6 +1,5 @@
 #include "home/theme_ui.h"
 
-#include "core/game_constant.h"
 #include "core/game_utils.h"
 #include "core/main_controller.h"
 #include "core/main_model.h"
@@ -21,10 +20,6 @@ namespace {
 constexpr float SLIDE_SECONDS = 0.5f;
 constexpr float SWAP_SECONDS = 0.1f;  ///< For the old choice to fold away, and again for the new one to unfold.
 constexpr const char* TUTORIAL_CHOICE = "Rem1";
-
-void Click() {
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
-}
 
 void Slide(const Tween& tween, Node& arrow, bool show) {
     arrow.SetLocalScale({1, show ? 1.f : -1.f});
@@ -66,7 +61,7 @@ Routine ThemeUI::DelayStart() {
 }
 
 void ThemeUI::ExitOnclick() {
-    Click();
+    SoundManager::PlayClick();
     if (!m_exit) m_exit = StartRoutine(DelayExit());
 }
 
@@ -85,12 +80,12 @@ Routine ThemeUI::DelayExit() {
 }
 
 void ThemeUI::ShowItemOnclick() {
-    Click();
+    SoundManager::PlayClick();
     ShowItemPanel(!m_isShowPanelItems);
 }
 
 void ThemeUI::ShowPanelDetailOnclick() {
-    Click();
+    SoundManager::PlayClick();
     ShowDetailPanel(!m_isShowPanelDetail);
 }
 
@@ -107,7 +102,7 @@ void ThemeUI::ShowDetailPanel(bool show) {
 }
 
 void ThemeUI::ItemOnclick(Button& item) {
-    Click();
+    SoundManager::PlayClick();
     if (m_currentItem.Get() == &item.GetNode()) return;
     ShowDetailPanel(true);
     m_currentItem = item.GetNode();
@@ -140,12 +135,12 @@ void ThemeUI::BuildChoices() {
 }
 
 void ThemeUI::ItemDetailOnclick(Button& entry) {
-    Click();
+    SoundManager::PlayClick();
     Preview(entry.GetNode().name);
 }
 
 void ThemeUI::NoneOnclick() {
-    Click();
+    SoundManager::PlayClick();
     Preview("");
 }
 
@@ -153,17 +148,17 @@ void ThemeUI::Preview(const std::string& choice) {
     const std::string slot = CurrentSlot();
     m_selected[slot] = choice;
     RefreshChecks();
-    Tweens::ScaleY(*GetDecoObject(slot), 0, SWAP_SECONDS).OnComplete({this, [this, slot, choice] {
-                                                                          InitDecoObject(slot, choice, false);
-                                                                          Tweens::ScaleY(*GetDecoObject(slot), 1,
-                                                                                         SWAP_SECONDS);
-                                                                      }});
+    const auto unfold = [this, slot, choice] {
+        InitDecoObject(slot, choice, false);
+        Tweens::ScaleY(*GetDecoObject(slot), 1, SWAP_SECONDS);
+    };
+    Tweens::ScaleY(*GetDecoObject(slot), 0, SWAP_SECONDS).OnComplete({this, unfold});
     RefreshNotices();
     RefreshControl();
 }
 
 void ThemeUI::SelectDecoOnclick() {
-    Click();
+    SoundManager::PlayClick();
     SaveCurrentDecoData(CurrentSlot(), m_selected.at(CurrentSlot()));
     m_control->FindChild("button-select")->SetActive(false);
     RefreshNotices();
@@ -177,16 +172,17 @@ void ThemeUI::OnUnlock() {
 }
 
 void ThemeUI::GetDecoOnclick() {
-    Click();
-    AdsManager::Instance->ShowVideoReward({this, [] {
-                                               MainController::UnlockTheme();
-                                               TrackingManager::WatchAdsDecor();
-                                           }});
+    SoundManager::PlayClick();
+    const auto pay = [] {
+        MainController::UnlockTheme();
+        TrackingManager::WatchAdsDecor();
+    };
+    AdsManager::Instance->ShowVideoReward({this, pay});
     TrackingManager::GetAdsTheme(CurrentSlot(), m_selected.at(CurrentSlot()));
 }
 
 void ThemeUI::BuyDecoOnclick() {
-    Click();
+    SoundManager::PlayClick();
     const DecoInfo* info = PreviewedInfo();
     if (!info || MainModel::totalCoin < info->price) return;
     MainController::UpdateCoin(-info->price);

@@ -55,9 +55,9 @@ const StoreSkinConfig& CardSkinItem::GetCardSkin(PlayerType type) const {
 }
 
 int CardSkinItem::RandomCardSkin(std::span<const int> skins) const {
-    const auto draw = [skins] { return skins[Random::Range(0, static_cast<int>(skins.size()))]; };
-    int skin = draw();
-    for (int retry = 0; retry < M_MAX_LIMIT_RAND && MainModel::OwnsSkin(skin, playerType); ++retry) skin = draw();
+    int skin = Random::Pick(skins);
+    for (int retry = 0; retry < M_MAX_LIMIT_RAND && MainModel::OwnsSkin(skin, playerType); ++retry)
+        skin = Random::Pick(skins);
     return skin;
 }
 

@@ -1,12 +1,10 @@
 #include "popups/popup_daily_reward.h"
 
 #include "core/coroutine_helper.h"
-#include "core/game_constant.h"
 #include "core/main_controller.h"
 #include "core/player_prefs_extension.h"
 #include "core/sound_manager.h"
 #include "engine/ui/button.h"
-#include "engine/ui/group.h"
 #include "platform/platform.h"
 #include "services/ads/ads_manager.h"
 
@@ -83,7 +81,6 @@ void PopupDailyReward::Describe(Fields& fields) {
     fields.Require("m_buttonClaim", m_buttonClaim);
     fields.Require("m_buttonClaimX2", m_buttonClaimX2);
     fields.Require("m_buttonClaimSkin", m_buttonClaimSkin);
-    fields.Require("m_controls", m_controls);
     fields.Handler("ClaimOnclick", &PopupDailyReward::ClaimOnclick);
     fields.Handler("ClaimX2Onclick", &PopupDailyReward::ClaimX2Onclick);
     fields.Handler("CloseOnclick", &PopupDailyReward::CloseOnclick);
@@ -95,7 +92,6 @@ void PopupDailyReward::OnBuild() {
 
 void PopupDailyReward::OnEnable() {
     MainController::claimX2DailyRewardEvent.Add(this, &PopupDailyReward::OnClaimX2);
-    m_controls->SetInteractable(true);
     InitRewards();
 }
 
@@ -131,7 +127,7 @@ Routine PopupDailyReward::DelayShowClaim() {
 void PopupDailyReward::Claim(int ratio) {
     if (!HasReward()) return;
     Pay(GIFTS[++m_count], ratio);
-    Close();
+    MainController::ClosePopup(PopupType::DailyReward, true);
 
     m_time = platform::Now();
     platform::Prefs().SetInt(KEY_COUNT, m_count);
@@ -144,24 +140,19 @@ void PopupDailyReward::OnClaimX2() {
     Claim(2);
 }
 
-void PopupDailyReward::Close() {
-    m_controls->SetInteractable(false);
-    MainController::ClosePopup(PopupType::DailyReward, true);
-}
-
 void PopupDailyReward::ClaimOnclick() {
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    SoundManager::PlayClick();
     Claim(1);
 }
 
 void PopupDailyReward::ClaimX2Onclick() {
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    SoundManager::PlayClick();
     AdsManager::Instance->ShowVideoReward({this, MainController::ClaimX2DailyReward});
 }
 
 void PopupDailyReward::CloseOnclick() {
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
-    Close();
+    SoundManager::PlayClick();
+    MainController::ClosePopup(PopupType::DailyReward, true);
 }
 
 }  // namespace grove

@@ -7,7 +7,6 @@
 namespace grove {
 
 class Button;
-class Group;
 
 /// Seven gifts, taken in order, one a calendar day. Days away do not break the series, and it does not start again.
 class PopupDailyReward final : public Component {
@@ -26,8 +25,6 @@ private:
     Routine DelayShowClaim();
     void Claim(int ratio);
     void OnClaimX2();
-    void Close();
-
     void ClaimOnclick();
     void ClaimX2Onclick();
     void CloseOnclick();
@@ -36,7 +33,6 @@ private:
     Ref<Button> m_buttonClaim;
     Ref<Button> m_buttonClaimX2;
     Ref<Node> m_buttonClaimSkin;
-    Ref<Group> m_controls;  ///< Locked while the popup closes.
 
     int m_count = -1;   ///< The index of the last claimed day, or of the day on offer once that is shown.
     double m_time = 0;  ///< Of the last claim, in seconds since 1970.

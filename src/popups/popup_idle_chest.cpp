@@ -69,7 +69,7 @@ void PopupIdleChest::Claim(int ratio) {
     idleChestButton->DeleteKey();
     idleChestButton->StartCoolDown();
     MainController::BonusCoin(CHEST_COINS * ratio, true);
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    SoundManager::PlayClick();
     MainController::ClosePopup(PopupType::IdleChest, true);
 }
 

@@ -11,7 +11,6 @@
 #include "engine/rig/rig.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
-#include "engine/ui/group.h"
 #include "engine/ui/label.h"
 #include "home/hero_trio.h"
 #include "services/ads/ads_manager.h"
@@ -85,7 +84,6 @@ void PopupLuckySpin::Describe(Fields& fields) {
     fields.Require("m_buttonGot", m_buttonGot);
     fields.Require("m_buttonBack", m_buttonBack);
     fields.Require("m_chest", m_chest);
-    fields.Require("m_controls", m_controls);
     fields.Handler("SpinOnclick", &PopupLuckySpin::SpinOnclick);
     fields.Handler("SpinAdsOnclick", &PopupLuckySpin::SpinAdsOnclick);
     fields.Handler("X2RewardOnclick", &PopupLuckySpin::X2RewardOnclick);
@@ -110,7 +108,6 @@ void PopupLuckySpin::Verify() {
 void PopupLuckySpin::OnEnable() {
     MainController::updateSpinEvent.Add(this, &PopupLuckySpin::OnUpdateSpin);
     MainController::doLuckySpinEvent.Add(this, &PopupLuckySpin::OnSpin);
-    m_controls->SetInteractable(true);
     m_spining = false;
     m_spin->SetLocalAngle(0);
     m_result->SetActive(false);
@@ -200,7 +197,7 @@ void PopupLuckySpin::ShowResult(const std::string& segment) {
 }
 
 void PopupLuckySpin::UnlockRandomSkin(const Node& icon) {
-    const PlayerType hero = HEROES[Random::Range(0, static_cast<int>(HEROES.size()))];
+    const PlayerType hero = Random::Pick(HEROES);
     const int skin = MainModel::GetRandomSkins(hero);
     MainController::BuyCoinSkin(0, skin, hero);
     HeroTrio& heroes = *icon.Get<HeroTrio>();
@@ -216,19 +213,19 @@ void PopupLuckySpin::HideResult() {
 }
 
 void PopupLuckySpin::SpinOnclick() {
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    SoundManager::PlayClick();
     MainController::UpdateSpin(-1);
     Spin();
 }
 
 void PopupLuckySpin::SpinAdsOnclick() {
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    SoundManager::PlayClick();
     AdsManager::Instance->ShowVideoReward({this, MainController::DoLuckySpin});
     TrackingManager::LuckySpin();
 }
 
 void PopupLuckySpin::X2RewardOnclick() {
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    SoundManager::PlayClick();
     const Prize* prize = PrizeOf(m_reward);
     if (prize && prize->icon != SKIN_ICON) AdsManager::Instance->ShowVideoReward({NO_OWNER, [prize] { Pay(*prize); }});
     TrackingManager::LuckySpinX2();
@@ -236,15 +233,14 @@ void PopupLuckySpin::X2RewardOnclick() {
 }
 
 void PopupLuckySpin::GotOnclick() {
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    SoundManager::PlayClick();
     HideResult();
 }
 
 void PopupLuckySpin::CloseOnclick() {
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    SoundManager::PlayClick();
     Tweens::Kill(m_spin.Get());
     if (m_soundSpin) m_soundSpin->Destroy();
-    m_controls->SetInteractable(false);
     MainController::ClosePopup(PopupType::LuckySpin, true);
 }
 

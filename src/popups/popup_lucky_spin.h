@@ -8,7 +8,6 @@
 namespace grove {
 
 class Button;
-class Group;
 class Label;
 class Rig;
 
@@ -53,8 +52,7 @@ private:
     Ref<Node> m_buttonNoThank;
     Ref<Node> m_buttonGot;
     Ref<Node> m_buttonBack;
-    Ref<Node> m_chest;      ///< The sign of a free spin.
-    Ref<Group> m_controls;  ///< Locked while the popup closes.
+    Ref<Node> m_chest;  ///< The sign of a free spin.
 
     bool m_spining = false;
     std::string m_reward;  ///< The segment of the last prize.

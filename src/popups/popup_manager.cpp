@@ -4,6 +4,7 @@
 #include "core/main_model.h"
 #include "core/remote_config.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/group.h"
 #include "level/game_controller.h"
 #include "platform/device.h"
 #include "platform/platform.h"
@@ -28,24 +29,24 @@ Node& PanelOf(const Node& popup) {
 GROVE_COMPONENT(PopupManager);
 
 void PopupManager::Describe(Fields& fields) {
-    fields.Add("m_store", m_store);
-    fields.Add("m_dailyReward", m_dailyReward);
-    fields.Add("m_rateUs", m_rateUs);
-    fields.Add("m_luckySpin", m_luckySpin);
-    fields.Add("m_idleChest", m_idleChest);
-    fields.Add("m_unlockSkin", m_unlockSkin);
-    fields.Add("m_unlockCardSkin", m_unlockCardSkin);
-    fields.Add("m_treasure", m_treasure);
-    fields.Add("m_shop", m_shop);
-    fields.Add("m_leaderBoard", m_leaderBoard);
+    fields.Require("m_store", m_store);
+    fields.Require("m_dailyReward", m_dailyReward);
+    fields.Require("m_rateUs", m_rateUs);
+    fields.Require("m_luckySpin", m_luckySpin);
+    fields.Require("m_idleChest", m_idleChest);
+    fields.Require("m_unlockSkin", m_unlockSkin);
+    fields.Require("m_unlockCardSkin", m_unlockCardSkin);
+    fields.Require("m_treasure", m_treasure);
+    fields.Require("m_shop", m_shop);
+    fields.Require("m_leaderBoard", m_leaderBoard);
     fields.Require("m_noInternet", m_noInternet);
     fields.Require("m_cheat", m_cheat);
-    fields.Add("m_selectAdventure", m_selectAdventure);
-    fields.Add("m_winAdventure", m_winAdventure);
-    fields.Add("m_unlockNewSkins", m_unlockNewSkins);
-    fields.Add("m_prisonAdventure", m_prisonAdventure);
-    fields.Add("m_specialSkinAdventure", m_specialSkinAdventure);
-    fields.Add("m_rescueComboSkins", m_rescueComboSkins);
+    fields.Require("m_selectAdventure", m_selectAdventure);
+    fields.Require("m_winAdventure", m_winAdventure);
+    fields.Require("m_unlockNewSkins", m_unlockNewSkins);
+    fields.Require("m_prisonAdventure", m_prisonAdventure);
+    fields.Require("m_specialSkinAdventure", m_specialSkinAdventure);
+    fields.Require("m_rescueComboSkins", m_rescueComboSkins);
     fields.Handler("CheatLeftOnclick", &PopupManager::CheatLeftOnclick);
     fields.Handler("CheatCenterOnclick", &PopupManager::CheatCenterOnclick);
     fields.Handler("CheatRightOnclick", &PopupManager::CheatRightOnclick);
@@ -94,6 +95,7 @@ void PopupManager::Verify() {
         const Node* popup = PopupOf(static_cast<PopupType>(type));
         if (!popup) continue;
         RefuseIf(!popup->FindChild("panel"), popup->name + " has no child named \"panel\"");
+        RefuseIf(!popup->Get<Group>(), popup->name + " has no Group");
         RefuseIf(popup->IsActiveSelf(), popup->name + " must start hidden");
     }
 }
@@ -148,6 +150,7 @@ void PopupManager::OpenPopup(const PopupData& request) {
 
     // Listed first, so that what the popup asks for as it wakes up waits behind it.
     m_prev.push_back(request.pType);
+    popup->Get<Group>()->SetInteractable(true);
     popup->SetActive(true);
     Node& panel = PanelOf(*popup);
     panel.SetLocalScale(request.showAnim ? 0 : 1);
@@ -167,7 +170,10 @@ void PopupManager::OnClosePopup(PopupType type, bool showAnim) {
 }
 
 void PopupManager::StartClosePopup(PopupType type, bool showAnim) {
-    Node& panel = PanelOf(*PopupOf(type));
+    const Node& popup = *PopupOf(type);
+    // Or a second tap would pay again, ask for a video, or queue what comes next twice.
+    popup.Get<Group>()->SetInteractable(false);
+    Node& panel = PanelOf(popup);
     panel.SetLocalScale(1);
     const Tween shrink =
         showAnim ? Tweens::Scale(panel, 0, ANIMATION_SECONDS).SetEase(Ease::InBack) : Tweens::Scale(panel, 0.75f, 0.1f);

@@ -46,13 +46,13 @@ void PopupOfflineGift::Claim(int ratio) {
 }
 
 void PopupOfflineGift::NoThanksOnclick() {
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    SoundManager::PlayClick();
     Claim(1);
 }
 
 void PopupOfflineGift::ClaimX3Onclick() {
     if (m_claimed) return;
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    SoundManager::PlayClick();
     const auto pay = [this] {
         Claim(3);
         TrackingManager::WatchAdClaimOfflineGift();

@@ -1,6 +1,5 @@
 #include "popups/popup_rate_us.h"
 
-#include "core/game_constant.h"
 #include "core/main_controller.h"
 #include "core/sound_manager.h"
 #include "engine/ui/image.h"
@@ -55,7 +54,7 @@ void PopupRateUs::LightStars(int count) {
 }
 
 void PopupRateUs::Choose(int stars) {
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    SoundManager::PlayClick();
     StopAllRoutines();
     LightStars(stars);
     StartRoutine(Rate(stars));
@@ -73,13 +72,13 @@ Routine PopupRateUs::Rate(int stars) {
 }
 
 void PopupRateUs::OkOnclick() {
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    SoundManager::PlayClick();
     if (platform::Get().device->kind == DeviceKind::Android) OpenStorePage();
     MainController::ClosePopup(PopupType::RateUs, true);
 }
 
 void PopupRateUs::CloseOnclick() {
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    SoundManager::PlayClick();
     MainController::ClosePopup(PopupType::RateUs, true);
 }
 

@@ -39,7 +39,7 @@ void PopupShopSpecial::Describe(Fields& fields) {
 }
 
 void PopupShopSpecial::OnEnable() {
-    m_skinType = HEROES[Random::Range(0, static_cast<int>(HEROES.size()))];
+    m_skinType = Random::Pick(HEROES);
     m_skin = GetRandomSkin(m_skinType);
     m_coin = RandomHundreds(500, 2000);
     m_heartPrice = RandomHundreds(1000, 2000);
@@ -61,7 +61,7 @@ int PopupShopSpecial::GetRandomSkin(PlayerType hero) {
     for (const StoreSkinConfig& entry : MainModel::storeConfig.SkinsOf(hero)) {
         if (!CountsAsOwned(entry, hero)) skins.push_back(entry.skin);
     }
-    return skins.empty() ? MainModel::DEFAULT_SKIN : skins[Random::Range(0, static_cast<int>(skins.size()))];
+    return skins.empty() ? MainModel::DEFAULT_SKIN : Random::Pick(skins);
 }
 
 void PopupShopSpecial::OnUpdateCoin(int total) {
@@ -75,7 +75,7 @@ void PopupShopSpecial::CloseSkinOffer() {
 }
 
 void PopupShopSpecial::Item1Onclick() {
-    SoundManager::PlaySound("click");
+    SoundManager::PlayClick();
     const auto pay = [this] {
         MainController::BuyCoinSkin(0, m_skin, m_skinType);
         MainController::AutoEquipSkin(m_skin, m_skinType);
@@ -87,7 +87,7 @@ void PopupShopSpecial::Item1Onclick() {
 }
 
 void PopupShopSpecial::Item2Onclick() {
-    SoundManager::PlaySound("click");
+    SoundManager::PlayClick();
     const auto pay = [this] {
         MainController::UpdateCoin(m_coin);
         m_buttonItem2->SetInteractable(false);
@@ -97,7 +97,7 @@ void PopupShopSpecial::Item2Onclick() {
 }
 
 void PopupShopSpecial::Item3Onclick() {
-    SoundManager::PlaySound("click");
+    SoundManager::PlayClick();
     if (MainModel::totalCoin < m_heartPrice) return;
     MainController::UpdateCoin(-m_heartPrice);
     MainController::UpdateHeart(1);
@@ -105,7 +105,7 @@ void PopupShopSpecial::Item3Onclick() {
 }
 
 void PopupShopSpecial::BackOnclick() {
-    SoundManager::PlaySound("click");
+    SoundManager::PlayClick();
     MainController::ClosePopup(PopupType::Shop, true);
 }
 

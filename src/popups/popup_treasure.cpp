@@ -102,13 +102,13 @@ Rig& PopupTreasure::PreviewOf(PlayerType hero) const {
 }
 
 void PopupTreasure::GetRandomSkin() {
-    m_skinType = HEROES[Random::Range(0, static_cast<int>(HEROES.size()))];
+    m_skinType = Random::Pick(HEROES);
     const Skins skins = ForHero<const Skins>(m_skinType, M_SKIN_COW, M_SKIN_PIG, M_SKIN_CHICK);
     std::vector<int> unowned;
     for (const int skin : skins) {
         if (!MainModel::OwnsSkin(skin, m_skinType)) unowned.push_back(skin);
     }
-    m_skin = unowned.empty() ? M_SKIN_COW.front() : unowned[Random::Range(0, static_cast<int>(unowned.size()))];
+    m_skin = unowned.empty() ? M_SKIN_COW.front() : Random::Pick(unowned);
 }
 
 Routine PopupTreasure::IDelayAvatar(int skin, PlayerType hero) {
@@ -118,7 +118,7 @@ Routine PopupTreasure::IDelayAvatar(int skin, PlayerType hero) {
 }
 
 void PopupTreasure::ItemOnclick(Button& chest) {
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    SoundManager::PlayClick();
     PopupTreasureItem& item = *chest.Get<PopupTreasureItem>();
     if (MainModel::keyQuantity <= 0) {
         ShakeAndScaleNotEnoughKeys(item);
@@ -198,7 +198,7 @@ Routine PopupTreasure::IFireWork(Vec2 position) {
 
 void PopupTreasure::ClaimX2RewardOnclick() {
     if (!m_showButtonX2 || MainModel::keyQuantity > 0) return;
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    SoundManager::PlayClick();
     const auto pay = [] {
         MainController::ClaimX2RewardTreasure();
         TrackingManager::WatchAdTreasureX2Coin();
@@ -215,7 +215,7 @@ void PopupTreasure::OnClaimX2Treasure() {
 }
 
 void PopupTreasure::BackOnclick() {
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    SoundManager::PlayClick();
     MainController::ClosePopup(PopupType::Treasure, true);
 }
 

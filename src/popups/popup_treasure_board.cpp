@@ -1,6 +1,5 @@
 #include "popups/popup_treasure.h"
 
-#include "core/game_constant.h"
 #include "core/main_controller.h"
 #include "core/main_model.h"
 #include "core/sound_manager.h"
@@ -102,7 +101,7 @@ void PopupTreasure::ShakeAndScaleNotEnoughKeys(PopupTreasureItem& chest) {
 
 void PopupTreasure::GetKeyOnclick() {
     if (!m_canGetAds) return;
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    SoundManager::PlayClick();
     const auto pay = [this, keys = NextSlots()] {
         // The board hears of the keys before it has their slots, so the x2 button waits until one of five is spent.
         MainController::UpdateKeyTreasure(keys);

@@ -1,7 +1,6 @@
 #include "popups/popup_unlock_card_skin.h"
 
 #include "core/coroutine_helper.h"
-#include "core/game_constant.h"
 #include "core/main_controller.h"
 #include "core/sound_manager.h"
 #include "engine/base/random.h"
@@ -59,13 +58,13 @@ void PopupUnlockCardSkin::Deal() {
 }
 
 void PopupUnlockCardSkin::ClaimCardSkin() {
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    SoundManager::PlayClick();
     UnlockCard(MAX_CARD_SKIN_ITEM - CardSkinItem::FREE_CARDS);
     CoroutineHelper::NewCoroutine(IClosePopup());
 }
 
 void PopupUnlockCardSkin::ClaimCardSkinAds() {
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    SoundManager::PlayClick();
     const auto pay = [] {
         MainController::UnlockCardSkinItems(0);
         CoroutineHelper::NewCoroutine(IClosePopup());

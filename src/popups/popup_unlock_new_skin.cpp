@@ -80,7 +80,7 @@ void PopupUnlockNewSkin::ScrollContent() {
 }
 
 void PopupUnlockNewSkin::CloseOnclick() {
-    SoundManager::PlaySound("click");
+    SoundManager::PlayClick();
     MainController::ClosePopup(PopupType::UnlockNewSkins, true);
 }
 

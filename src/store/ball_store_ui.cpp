@@ -32,7 +32,7 @@ Routine BallStoreUi::RandomAnim() {
     co_await Seconds(S_MAX_TIME_IDLE);
     m_count = 0;
     if (m_animsHome.empty()) co_return;
-    m_skeletal->Play(m_animsHome[Random::Range(0, static_cast<int>(m_animsHome.size()))], true);
+    m_skeletal->Play(Random::Pick(m_animsHome), true);
 }
 
 }  // namespace grove

@@ -1,4 +1,4 @@
-// What `pack` demands of the store's catalogue and of the other content that names skins.
+#include "store/catalogue_check.h"
 
 #include "core/game_asset_manager.h"
 #include "core/game_constant.h"
@@ -74,6 +74,16 @@ void CheckCardTable(const StoreConfig& store, PlayerType hero, std::span<const i
     }
 }
 
+const ContentCheck CHECK(CATALOGUE, [] {
+    const std::optional<std::string> text = Assets::Read(CATALOGUE);
+    if (!text) return;
+    const StoreConfig store = StoreConfig::Parse(*text);
+    Library::Verify(Library::Get("core/loader-config"),
+                    [&](const Node& node) { CheckCatalogue(store, *node.Get<LoaderConfig>()); });
+});
+
+}  // namespace
+
 void CheckCatalogue(const StoreConfig& store, const LoaderConfig& loader) {
     for (const PlayerType hero : HEROES) CheckHeroSkins(store, hero, loader);
 
@@ -95,13 +105,4 @@ void CheckCatalogue(const StoreConfig& store, const LoaderConfig& loader) {
     }
 }
 
-const ContentCheck CHECK(CATALOGUE, [] {
-    const std::optional<std::string> text = Assets::Read(CATALOGUE);
-    if (!text) return;
-    const StoreConfig store = StoreConfig::Parse(*text);
-    Library::Verify(Library::Get("core/loader-config"),
-                    [&](const Node& node) { CheckCatalogue(store, *node.Get<LoaderConfig>()); });
-});
-
-}  // namespace
 }  // namespace grove

@@ -143,13 +143,13 @@ void PopupStore::TabChickSkinOnclick(Toggle& toggle) {
 }
 
 void PopupStore::CloseOnclick() {
-    SoundManager::PlaySound("click");
+    SoundManager::PlayClick();
     MainController::ClosePopup(PopupType::Store, true);
 }
 
 void PopupStore::SwitchTab(const Toggle& toggle, Label& text, Node& tab) {
     if (!toggle.IsOn()) return;
-    if (!std::exchange(m_isOpenStore, false)) SoundManager::PlaySound("click");
+    if (!std::exchange(m_isOpenStore, false)) SoundManager::PlayClick();
 
     for (const auto& each : {m_textPackage, m_textComboSkins, m_textCowSkins, m_textPigSkins, m_textChickSkins}) {
         each->SetColor(m_deactiveColor);

@@ -41,7 +41,7 @@ void StoreCard::ActiveSelectItem(bool active) {
 
 void StoreCard::SelectItemOnclick() {
     if (m_isChoose) return;
-    SoundManager::PlaySound("click");
+    SoundManager::PlayClick();
     MainController::SelectItemSkin(this);
 }
 
@@ -67,7 +67,7 @@ bool StoreCard::CheckPrice() const {
 }
 
 void StoreCard::AskForVideo(Callback<> pay) {
-    SoundManager::PlaySound("click");
+    SoundManager::PlayClick();
     AdsManager::Instance->ShowVideoReward(std::move(pay));
 }
 

@@ -93,7 +93,7 @@ void StoreComboSkinItem::CountVideo() {
 }
 
 void StoreComboSkinItem::BuyCoinOnclick() {
-    SoundManager::PlaySound("click");
+    SoundManager::PlayClick();
     if (CheckPrice()) Grant(m_config.price);
 }
 
@@ -110,7 +110,7 @@ void StoreComboSkinItem::WatchAdsOnclick() {
 }
 
 void StoreComboSkinItem::SelectOnclick() {
-    SoundManager::PlaySound("click");
+    SoundManager::PlayClick();
     for (const PlayerType hero : HEROES) MainController::SelectSkin(SkinOf(hero), hero);
 }
 

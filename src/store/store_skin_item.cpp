@@ -7,7 +7,6 @@
 #include "core/sound_manager.h"
 #include "engine/rig/rig.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_tweens.h"
@@ -79,7 +78,7 @@ void StoreSkinItem::Refesh() {
     if (m_buttonRevealCardSkin->IsActiveSelf())
         StartRoutine(PulseRevealText(m_buttonRevealCardSkin->FindChild("text")));
 
-    m_buttonAdventure->GetNode().SetActive(caged && MainModel::mapLevel - 1 >= RemoteConfig::levelShowModeAdventure);
+    m_buttonAdventure->SetActive(caged && MainModel::mapLevel - 1 >= RemoteConfig::levelShowModeAdventure);
     m_textUnlockAdventure->GetNode().SetActive(caged);
 }
 
@@ -142,7 +141,7 @@ void StoreSkinItem::ActiveSelectItem(bool active) {
 }
 
 void StoreSkinItem::BuyCoinOnclick() {
-    SoundManager::PlaySound("click");
+    SoundManager::PlayClick();
     if (CheckPrice()) MainController::BuyCoinSkin(m_config.price, Skin(), m_playerType);
 }
 
@@ -160,7 +159,7 @@ void StoreSkinItem::GetOnclick() {
 }
 
 void StoreSkinItem::RevealCardSkinOnClick() {
-    SoundManager::PlaySound("click");
+    SoundManager::PlayClick();
     m_buttonRevealCardSkin->SetActive(false);
     m_fireworkEffect->SetActive(true);
     MainController::BuyCoinSkin(0, Skin(), m_playerType);
@@ -170,7 +169,7 @@ void StoreSkinItem::RevealCardSkinOnClick() {
 }
 
 void StoreSkinItem::SelectOnclick() {
-    SoundManager::PlaySound("click");
+    SoundManager::PlayClick();
     MainController::SelectSkin(Skin(), m_playerType);
 }
 
@@ -181,9 +180,7 @@ void StoreSkinItem::SelectItemOnclick() {
 }
 
 void StoreSkinItem::DirectionToModeAdventureOnclick() {
-    SoundManager::PlaySound("click");
-    // A second tap while the store closes would queue the adventure menu twice.
-    m_buttonAdventure->SetInteractable(false);
+    SoundManager::PlayClick();
     CoroutineHelper::NewCoroutine(LeaveForAdventure());
 }
 

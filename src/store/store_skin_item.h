@@ -41,7 +41,7 @@ private:
     Ref<Label> m_textUnlockAdventure;
     Ref<Node> m_buttonRevealCardSkin;
     Ref<Node> m_buttonTry;
-    Ref<Button> m_buttonAdventure;
+    Ref<Node> m_buttonAdventure;
     Ref<Node> m_noticeCardSkin;
     Ref<Node> m_fireworkEffect;
 

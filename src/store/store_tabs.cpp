@@ -1,5 +1,6 @@
 #include "store/store_tabs.h"
 
+#include "core/game_constant.h"
 #include "core/main_controller.h"
 #include "core/main_model.h"
 #include "core/remote_config.h"
@@ -16,7 +17,6 @@ namespace grove {
 namespace {
 
 constexpr int AD_TILE_PLACE = 2;
-constexpr int COINS_FOR_VIDEO = 500;
 
 }  // namespace
 
@@ -112,8 +112,9 @@ void TabStorePackages::Describe(Fields& fields) {
 }
 
 void TabStorePackages::OnclickAds() {
-    SoundManager::PlaySound("click");
-    AdsManager::Instance->ShowVideoReward({this, [] { MainController::BonusCoin(COINS_FOR_VIDEO, true); }});
+    SoundManager::PlayClick();
+    AdsManager::Instance->ShowVideoReward(
+        {this, [] { MainController::BonusCoin(GameConstant::BONUS_COIN_ADS, true); }});
 }
 
 }  // namespace grove

@@ -7,6 +7,10 @@ namespace grove {
 
 GROVE_COMPONENT(CountingLabel);
 
+void CountingLabel::Describe(Fields& fields) {
+    fields.Add("seconds", m_seconds);
+}
+
 void CountingLabel::OnBuild() {
     RefuseIf(!Get<Label>(), "needs a Label on its node");
 }
@@ -14,7 +18,7 @@ void CountingLabel::OnBuild() {
 void CountingLabel::CountTo(int amount) {
     if (amount == m_currentCoin) return Show(amount);
     m_coinTween.Kill();
-    m_coinTween = Tweens::Value(this, m_currentCoin, amount, 1, [this](int value) { Write(value); });
+    m_coinTween = Tweens::Value(this, m_currentCoin, amount, m_seconds, [this](int value) { Write(value); });
 }
 
 void CountingLabel::Show(int amount) {

@@ -8,7 +8,9 @@ namespace grove {
 /// Beside a label: an amount of coins that runs up or down to each new value.
 class CountingLabel final : public Component {
 public:
-    /// In one second, from what it shows now.
+    void Describe(Fields& fields) override;
+
+    /// From what it shows now.
     void CountTo(int amount);
     /// At once.
     void Show(int amount);
@@ -17,6 +19,8 @@ public:
 private:
     void OnBuild() override;
     void Write(int amount);
+
+    float m_seconds = 1;  ///< Of one count.
 
     int m_currentCoin = 0;
     Tween m_coinTween;

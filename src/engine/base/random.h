@@ -47,6 +47,11 @@ inline float Range(float min, float max) {
 inline int Range(int min, int end) {
     return stream.Range(min, end);
 }
+/// One of `items`, which must not be empty.
+template <class Items>
+auto Pick(const Items& items) {
+    return items[Range(0, static_cast<int>(items.size()))];
+}
 
 }  // namespace Random
 }  // namespace grove

@@ -1,6 +1,5 @@
 #include "popups/adventure/cage_result.h"
 
-#include "core/game_constant.h"
 #include "core/game_extension.h"
 #include "core/main_controller.h"
 #include "core/main_model.h"
@@ -84,7 +83,7 @@ void CageResult::ShowWaysOut() {
 
 bool CageResult::TakeTap() {
     if (std::exchange(m_opened, true)) return false;
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    SoundManager::PlayClick();
     return true;
 }
 

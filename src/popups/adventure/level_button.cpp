@@ -1,7 +1,6 @@
 #include "popups/adventure/level_button.h"
 
 #include "core/game_asset_manager.h"
-#include "core/game_constant.h"
 #include "core/game_extension.h"
 #include "core/main_controller.h"
 #include "core/main_model.h"
@@ -85,7 +84,7 @@ void LevelButton::SetLocked(bool locked) {
 }
 
 void LevelButton::PlayOnclick() {
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    SoundManager::PlayClick();
     if (std::exchange(m_open, true)) return;
 
     MainModel::selectLevel = -1;

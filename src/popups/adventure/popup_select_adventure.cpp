@@ -1,6 +1,5 @@
 #include "popups/adventure/popup_select_adventure.h"
 
-#include "core/game_constant.h"
 #include "core/main_controller.h"
 #include "core/main_model.h"
 #include "core/scale_helper.h"
@@ -54,7 +53,7 @@ void PopupSelectAdventure::InitUI() {
 }
 
 void PopupSelectAdventure::TurnPage(int pages) {
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    SoundManager::PlayClick();
     m_pageIndex += pages;
     LoadPage();
 }
@@ -111,13 +110,13 @@ void PopupSelectAdventure::PreviousOnClick() {
 }
 
 void PopupSelectAdventure::CloseTutorialOnclick() {
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    SoundManager::PlayClick();
     MainController::ShowTutorialAdventure(false);
     MainController::PlayAdventure(AdModeAdventure::Unknown);
 }
 
 void PopupSelectAdventure::CloseOnclick() {
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    SoundManager::PlayClick();
     MainController::ClosePopup(PopupType::SelectAdventure, false);
 }
 

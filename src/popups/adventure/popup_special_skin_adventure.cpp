@@ -41,7 +41,7 @@ void PopupSpecialSkinAdventure::PopStar() {
 
 void PopupSpecialSkinAdventure::ClaimOnclick() {
     if (std::exchange(m_lock, true)) return;
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    SoundManager::PlayClick();
     ScaleHelper::ScaleObject(*m_buttonClaim, 1, 0, POP_SECONDS);
     MainController::BuyCoinSkin(0, m_config.skin, PlayerType::Chick);
     StartRoutine(IWaitNextAction());

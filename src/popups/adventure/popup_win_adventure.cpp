@@ -1,12 +1,12 @@
 #include "popups/adventure/popup_win_adventure.h"
 
-#include "core/game_constant.h"
 #include "core/game_extension.h"
-#include "core/game_utils.h"
 #include "core/main_controller.h"
 #include "core/main_model.h"
 #include "core/sound_manager.h"
+#include "core/ui/counting_label.h"
 #include "engine/rig/rig.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/label.h"
 #include "services/ads/ads_manager.h"
 
@@ -52,11 +52,9 @@ void PopupWinAdventure::OnCreate() {
     m_buttonReward->SetActive(false);
     m_buttonNext->SetActive(false);
     GameExtension::SetSkin(*m_skeletalChick, MainModel::currentSkinChick());
-    m_textCoin->SetText("");
-    m_currentTotalCoins = MainModel::totalCoin;
     m_basePosX2Reward = m_buttonReward->LocalPosition();
     m_textButtonNext->SetText(LeaveResultText());
-    OnUpdateCoin(m_currentTotalCoins);
+    m_textBoardCoin->Show(MainModel::totalCoin);
 }
 
 void PopupWinAdventure::OnEnable() {
@@ -75,7 +73,7 @@ Routine PopupWinAdventure::IShowWin() {
     co_await Seconds(2);
     m_boardCoins->SetActive(true);
     PayReward();
-    m_coinTween = Count(*m_textCoin, m_currentCoins, m_reward);
+    m_textCoin->CountTo(m_reward);
 
     co_await Seconds(1);
     m_buttonReward->SetLocalPosition({0, m_basePosX2Reward.y});
@@ -102,23 +100,11 @@ Routine PopupWinAdventure::CollectCoin() {
 }
 
 void PopupWinAdventure::OnUpdateCoin(int total) {
-    m_coinTotalTween.Kill();
-    if (total == m_currentTotalCoins) {
-        m_textBoardCoin->SetText(GameUtils::CoinToString(total));
-    } else {
-        m_coinTotalTween = Count(*m_textBoardCoin, m_currentTotalCoins, total);
-    }
-}
-
-Tween PopupWinAdventure::Count(Label& label, int& shown, int amount) {
-    return Tweens::Value(this, shown, amount, 0.5f, [&label, &shown](int value) {
-        shown = value;
-        label.SetText(GameUtils::CoinToString(value));
-    });
+    m_textBoardCoin->CountTo(total);
 }
 
 void PopupWinAdventure::GetX2RewardOnclick() {
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    SoundManager::PlayClick();
     const auto pay = [this] {
         PayReward();
         m_buttonReward->SetActive(false);
@@ -128,9 +114,8 @@ void PopupWinAdventure::GetX2RewardOnclick() {
 }
 
 void PopupWinAdventure::NextLevelOnClick() {
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
-    // A second tap while it closes would queue the level select twice.
-    if (!std::exchange(m_leaving, true)) LeaveResult(PopupType::WinAdventure);
+    SoundManager::PlayClick();
+    LeaveResult(PopupType::WinAdventure);
 }
 
 }  // namespace grove

@@ -1,6 +1,5 @@
 #include "popups/rescue/popup_rescue_combo.h"
 
-#include "core/game_constant.h"
 #include "core/main_controller.h"
 #include "core/main_model.h"
 #include "core/sound_manager.h"
@@ -69,7 +68,7 @@ void PopupRescueCombo::ShowButtons() {
 }
 
 void PopupRescueCombo::CloseOnclick() {
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    SoundManager::PlayClick();
     MainController::ClosePopup(PopupType::RescueComboSkins, true);
 }
 

@@ -1,6 +1,5 @@
 #include "popups/rescue/popup_unlock_skin.h"
 
-#include "core/game_constant.h"
 #include "core/main_controller.h"
 #include "core/main_model.h"
 #include "core/sound_manager.h"
@@ -25,7 +24,7 @@ void PopupUnlockSkin::OnStart() {
 }
 
 void PopupUnlockSkin::GetFreeOnclick() {
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    SoundManager::PlayClick();
     if (m_info.skin < 0) return;
     const auto pay = [this] {
         MainController::BuyAndTryCoinSkin(0, m_info.skin, m_info.skinType);
@@ -37,7 +36,7 @@ void PopupUnlockSkin::GetFreeOnclick() {
 }
 
 void PopupUnlockSkin::BackOnclick() {
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    SoundManager::PlayClick();
     MainController::ClosePopup(PopupType::UnlockSkin, true);
 }
 

@@ -1,6 +1,5 @@
 #include "popups/rescue/rescue_combo.h"
 
-#include "core/game_constant.h"
 #include "core/main_controller.h"
 #include "core/sound_manager.h"
 #include "services/ads/ads_manager.h"
@@ -21,7 +20,7 @@ void RescueCombo::Init(RescueSkinInfo info) {
 }
 
 void RescueCombo::GetFreeOnclick() {
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    SoundManager::PlayClick();
     if (m_info.skin < 0) return;
     const auto pay = [this] {
         MainController::BuyAndTryCoinSkin(0, m_info.skin, m_info.skinType);

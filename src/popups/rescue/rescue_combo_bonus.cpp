@@ -1,6 +1,5 @@
 #include "popups/rescue/rescue_combo_bonus.h"
 
-#include "core/game_constant.h"
 #include "core/main_controller.h"
 #include "core/sound_manager.h"
 #include "engine/ui/label.h"
@@ -58,7 +57,7 @@ void RescueComboBonus::ShowCounter() {
 }
 
 void RescueComboBonus::GetFreeBonusSkinOnclick() {
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    SoundManager::PlayClick();
     if (std::ranges::any_of(m_infoSkins, IsMissing)) return;
     const auto pay = [] {
         MainController::RewardRescueComboBonus();

@@ -68,5 +68,18 @@ TEST_F(PopupQueueTest, AnAdventureResultPicksItsPopup) {
     EXPECT_EQ(popupAfter(true, 0), Names{"WinAdventure"});
 }
 
+TEST_F(PopupQueueTest, AClosingPopupTakesNoTapsUntilItOpensAgain) {
+    LaunchHome("pref map-level 12");
+    using enum PopupType;
+    for (const PopupType type :
+         {Store, DailyReward, LuckySpin, RateUs, UnlockSkin, Treasure, Shop, LeaderBoard, Store}) {
+        SCOPED_TRACE(NameOf(type));
+        MainController::OpenPopup(type, true);
+        Play("wait 0.5\nexpect buttons != []");
+        MainController::ClosePopup(type, true);
+        Play("wait 0.1\nexpect buttons == []\nuntil button PlayOnclick");
+    }
+}
+
 }  // namespace
 }  // namespace grove

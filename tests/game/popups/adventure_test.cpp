@@ -125,11 +125,50 @@ TEST_F(AdventureMenus, AFreeChickPaysCoinsAndAsManyAgainForOneVideo) {
             expect texts lacks "1,500"
             expect buttons == ["NextLevelOnClick"]
             tap NextLevelOnClick
-            tap NextLevelOnClick
+            expect buttons == []
             wait 1
             tap CloseOnclick
             wait 1
             expect popups == [])");
+}
+
+TEST_F(AdventureMenus, AReplayThatNeverBeganLeavesTheNormalResultAlone) {
+    MainModel::SaveMapLevelAdventure(2);
+    Play("video none");
+    const char* browse = "tap SelectAdventureOnclick\nwait 1\ntap PlayOnclick 0\nwait 1\ntap CloseOnclick\n";
+
+    MainModel::keyQuantity = 1;
+    Win(9, 4);
+    Play(browse);
+    Play(R"(until button ItemOnclick
+            wait 0.5
+            tap ItemOnclick
+            tap BackOnclick
+            until button X2LevelRewardOnclick)");
+
+    GameAssetManager::api->SetModePlay(ModePlay::Normal);
+    ComeBack({.mapLevel = 10});
+    Play("until button SkipLevelOnclick");
+    Play(browse);
+    Play(R"(until button SkipLevelOnclick
+            video reward
+            tap SkipLevelOnclick
+            until scene level
+            expect model.mapLevel == 11)");
+    EXPECT_EQ(GameAssetManager::api->m_modePlay, ModePlay::Normal);
+}
+
+TEST_F(AdventureMenus, NoVideoInterruptsALevelThatIsStarting) {
+    MainModel::SaveMapLevelAdventure(2);
+    Play(R"(tap SelectAdventureOnclick
+            wait 1
+            tap PlayOnclick 0
+            tap CloseOnclick
+            until button ShopOnclick
+            tap PlayOnclick)");
+    const size_t reports = session.AnalyticsEvents().size();
+    Play("wait 1.5");
+    EXPECT_EQ(session.AnalyticsEvents().size(), reports);
 }
 
 }  // namespace

@@ -68,5 +68,25 @@ TEST_F(LeaderBoardPopupTest, AFailedFetchEmptiesTheListAndLeavesAWayOut) {
     Play("tap CloseOnclick\nuntil state popups == []");
 }
 
+TEST_F(LeaderBoardPopupTest, ALongListComesARowAFrameAndScrollsToItsEnd) {
+    RankResponse list;
+    for (int rank = 1; rank <= 40; ++rank) list.top_users.push_back({fmt::format("Player {}", rank), "", rank, {}});
+    list.current_user.rank = 41;
+    LeaderBoardManager::rankEvent.Raise(LeaderBoard::Level, &list);
+    Play("wait 0.25");
+    EXPECT_LT(Rows().size(), 20u);
+    Play("wait 1\nexpect texts lacks \"Player 40\"");
+    for (int swipe = 0; swipe < 8; ++swipe) {
+        Play(R"(touch 0 down 0.6 0.7
+                wait 0.05
+                touch 0 move 0.6 0.65
+                wait 0.05
+                touch 0 move 0.6 0.1
+                wait 0.05
+                touch 0 up 0.6 0.1)");
+    }
+    Play("wait 2\nexpect texts has \"Player 40\"\nexpect texts lacks \"Player 1\"");
+}
+
 }  // namespace
 }  // namespace grove

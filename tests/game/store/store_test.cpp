@@ -251,5 +251,42 @@ TEST_F(StoreTest, ACagedSkinCannotBeHighlightedAndLeadsToTheAdventures) {
     Play(R"(expect popups lacks "Store")");
 }
 
+TEST_F(StoreTest, CardAndAdventureCombosAreOnlyTeasers) {
+    GoHome(7, 900);
+    StoreComboSkinConfig combo = Combo(900, 0, -2);
+    combo.collection_card = 30;
+    OpenCombo(combo);
+    EXPECT_EQ(ComboActions(), "");
+    Play(R"(expect texts has "0/30")");
+    EXPECT_EQ(Scenes::Find<StoreCard>()->GetNode().GetInChildren<Rig>()->GetColor(), (Color{0, 0, 0}));
+    Tap("CloseOnclick");
+
+    combo = Combo(0, 0, -2);
+    combo.unlock_adventure = true;
+    OpenCombo(combo);
+    EXPECT_EQ(ComboActions(), "");
+    Scenes::Find<StoreCard>()->GetNode().ForEach<Rig>([](Rig& rig) { EXPECT_FALSE(rig.GetNode().IsActive()); });
+}
+
+TEST_F(StoreTest, ARevealedAndAVipSkinAreWornInTheNextLevelAndSaved) {
+    GoHome(1, 0);
+    MainModel::SetCardSkinProgress(5, 10, Cow);
+    OpenAt(Cow, 5);
+    Tap("RevealCardSkinOnClick");
+    Tap("SelectOnclick");
+    Tap("CloseOnclick");
+    OpenAt(Pig, 14);
+    Tap("SelectOnclick");
+    Tap("CloseOnclick");
+    Play(R"(tap PlayOnclick
+            until playing
+            expect prefs.current-skin-cow == 5
+            expect prefs.current-skin-pig == 14
+            expect prefs.unlock-skins-cow == "1,5"
+            expect prefs.unlock-skins-pig == "1")");
+    EXPECT_EQ(Player::Find(Cow)->Skeleton().Skin(), "5");
+    EXPECT_EQ(Player::Find(Pig)->Skeleton().Skin(), "14");
+}
+
 }  // namespace
 }  // namespace grove
