@@ -82,7 +82,7 @@ public:
             for (const Floor& floor : floors) GrowRoots(floor);
         }
         Bury();
-        DrawRims(RIM_COLOR);
+        DrawRims();
         for (const Floor& floor : floors) {
             if (plants) Plant(floor);
             LayTurf(floor);
@@ -102,7 +102,7 @@ public:
         ForEachColumn([&](const Column& column) { FillWithRock(column); });
         Scatter({"cave-stones", "cave-crystals", "cave-crack", "cave-stones", "cave-glimmer", "cave-shelves"},
                 {2.6f, 2.2f}, 0.2f);
-        DrawRims(m_theme.cave * CAVE_SHADE);
+        LineSides(Art("crag"));
         for (const Floor& floor : FindFloors(m_outlines)) LayBank(floor);
         return std::move(m_picture);
     }

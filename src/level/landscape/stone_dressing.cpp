@@ -10,7 +10,6 @@ constexpr float COURSE = 0.5f;
 constexpr float COPING_OVERHANG = 0.08f;
 /// A thinner wall has coping only on top.
 constexpr float THINNEST_WITH_FOOTING = 1.1f;
-constexpr Color HALL_RIM_SHADE{0.78f, 0.78f, 0.82f, 1};
 
 float CornerRadius(Vec2 before, Vec2 corner, Vec2 after) {
     return Cross(corner - before, after - corner) > 0 ? CORNER_RADIUS : 0;
@@ -36,7 +35,7 @@ public:
             Furnish({"banner", "window", "loophole", "crest", "window"}, {3, 3}, 0.3f);
             Scatter({"odd-stone", "moss", "gap"}, {1.8f, 1.8f}, 0.1f);
         }
-        DrawRims(RIM_COLOR);
+        DrawRims();
         for (const Outline& outline : sharp) {
             for (int i = 0; ornaments && i < std::ssize(outline); ++i) GrowIvy(outline[i], Corner(outline, i + 1));
         }
@@ -52,7 +51,7 @@ public:
             [&](const Column& column) { AddBand(column, column.bottom, column.top, m_theme.hall, m_theme.hall); });
         Furnish({"hall-window", "hall-torch"}, {3.2f, 4}, 1.2f);
         Scatter({"hall-bricks", "hall-brick"}, {1.5f, 1.2f}, 0.05f);
-        DrawRims(m_theme.hall * HALL_RIM_SHADE);
+        LineSides(Art("jamb"));
         return std::move(m_picture);
     }
 

@@ -7,6 +7,7 @@ namespace {
 
 /// Turf grows on slopes of up to about 53 degrees: this is the cosine.
 constexpr float FLATTEST_CLIFF = 0.6f;
+constexpr Color RIM_COLOR = Color::Hex(0x4A2618);
 constexpr int CORNER_STEPS = 5;
 /// Narrower than any gap in the terrain.
 constexpr float PROBE_STEP = 0.25f;
@@ -82,7 +83,7 @@ void TerrainDresser::StampEitherWay(SpriteRef sprite, Vec2 position, float scale
     Stamp(sprite, position, m_random.Value() < 0.5f ? -scale : scale);
 }
 
-void TerrainDresser::DrawRims(Color color) {
+void TerrainDresser::DrawRims() {
     const SpriteRef rim = Art("rim");
     const float halfWidth = rim->WorldBounds().max.y;
     for (const Outline& outline : m_outlines) {
@@ -93,9 +94,23 @@ void TerrainDresser::DrawRims(Color color) {
         };
         for (int i = 0; i < std::ssize(outline); ++i) {
             const auto corner = [&](int index, float side) {
-                return Vertex{Corner(outline, index) + mitre(index) * side, {0.5f, (side + 1) / 2}, color};
+                return Vertex{Corner(outline, index) + mitre(index) * side, {0.5f, (side + 1) / 2}, RIM_COLOR};
             };
             Add(rim, {corner(i, -1), corner(i + 1, -1), corner(i + 1, 1), corner(i, 1)});
+        }
+    }
+}
+
+void TerrainDresser::LineSides(SpriteRef sprite) {
+    const Rect art = sprite->WorldBounds();
+    const auto corner = [&](Vec2 at, float u) {
+        return Vertex{at + Vec2{Lerp(art.min.x, art.max.x, u), 0}, {u, at.y / art.Size().y}};
+    };
+    for (const Outline& outline : m_outlines) {
+        Vec2 from = outline.back();
+        for (const Vec2 to : outline) {
+            if (from.x == to.x) Add(sprite, {corner(from, 0), corner(to, 0), corner(to, 1), corner(from, 1)}).repeats = true;
+            from = to;
         }
     }
 }

@@ -22,7 +22,6 @@ protected:
     using Heights = std::array<float, 2>;
 
     static constexpr float UNCUT = 1e6f;
-    static constexpr Color RIM_COLOR = Color::Hex(0x4A2618);
 
     /// No column that it fills is wider than `widest`.
     TerrainDresser(std::vector<Outline> outlines, float widest, const LevelTheme& theme);
@@ -42,7 +41,9 @@ protected:
     /// A negative `scale` mirrors it.
     void Stamp(SpriteRef sprite, Vec2 position, float scale);
     void StampEitherWay(SpriteRef sprite, Vec2 position, float scale);
-    void DrawRims(Color color);
+    void DrawRims();
+    /// Repeats `sprite` up every upright edge.
+    void LineSides(SpriteRef sprite);
 
     /// Whether all of `rect` lies in the area.
     bool Holds(const Rect& rect) const;
