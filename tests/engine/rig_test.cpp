@@ -162,6 +162,16 @@ TEST_F(RigTest, ClipsFadeIntoEachOtherAndTracksLayer) {
     EXPECT_NEAR(rig.PartToWorld("flag").xAxis.Angle(), 0, 0.1) << "a whole turn is not unwound";
 }
 
+TEST_F(RigTest, AClipWithAShortFadeEndsALongerFadeBeneathIt) {
+    Rig& rig = Flag();
+    for (const char* clip : {"right", "rise", "snap"}) {
+        rig.Play(clip);
+        RunSeconds(0.05);
+    }
+    RunSeconds(0.3);
+    EXPECT_LT(Distance(rig.PartToWorld("flag").origin, {-1, 0}), 1e-3f);
+}
+
 TEST_F(RigTest, OnlyUnscaledRigsPlayWhilePausedAndHiddenOnesPlayOn) {
     Flag(R"(, "clip": "rise", "loop": false, "visible": false)");
     Flag(R"(, "clip": "right", "loop": false, "unscaled": true)");

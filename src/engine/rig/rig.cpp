@@ -155,7 +155,7 @@ void Rig::Advance(Track& track, float seconds) {
     bool covered = false;
     for (auto& layer : track.layers) {
         if (covered) layer.reset();
-        if (!layer) break;
+        if (!layer) continue;
         m_partsAreStale |= !layer->over || layer->Weight() < 1;
         layer->age = std::min(layer->age + seconds, layer->clip.fade + seconds);
         covered = layer->Weight() == 1;
