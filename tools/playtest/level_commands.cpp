@@ -62,7 +62,7 @@ const Command OVERVIEW("overview", [](Session& session, Words& words) {
         top.ForEach<BackgroundParallax>([=](BackgroundParallax& layer) { layer.SetEnabled(shown); });
     };
     // The canvas takes its scale back at the next layout.
-    Scenes::Find<Canvas>()->GetNode().SetLocalScale(0);
+    Canvas::All().back()->GetNode().SetLocalScale(0);
     showBackdrop(false);
     Node& eye = Node::Create("overview");
     eye.SetPosition(area.Centre());

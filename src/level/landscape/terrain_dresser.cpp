@@ -109,7 +109,8 @@ void TerrainDresser::LineSides(SpriteRef sprite) {
     for (const Outline& outline : m_outlines) {
         Vec2 from = outline.back();
         for (const Vec2 to : outline) {
-            if (from.x == to.x) Add(sprite, {corner(from, 0), corner(to, 0), corner(to, 1), corner(from, 1)}).repeats = true;
+            if (from.x == to.x)
+                Add(sprite, {corner(from, 0), corner(to, 0), corner(to, 1), corner(from, 1)}).repeats = true;
             from = to;
         }
     }

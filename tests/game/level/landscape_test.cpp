@@ -44,7 +44,8 @@ TEST_F(LandscapeTest, TheBackdropLeavesNoGapInAnyView) {
         Vec2 at;
         float zoom;
     } views[] = {{"day", 480, {0, 0}, 1},       {"autumn", 840, {-333, 40}, 1},  {"night", 840, {71, -9}, 3},
-                 {"day", 640, {1500, 3}, 0.6f}, {"autumn", 640, {17, 5}, 1.37f}, {"night", 480, {9, 2}, 1}};
+                 {"day", 640, {1500, 3}, 0.6f}, {"autumn", 640, {17, 5}, 1.37f}, {"night", 480, {9, 2}, 1},
+                 {"day", 840, {3, -9}, 1},      {"day", 840, {5, 30}, 1}};
     for (const auto& [theme, width, at, zoom] : views) {
         Instantiate(Library::Get(std::string("themes/") + theme));
         Screen::SetSize(width, 360);
@@ -83,7 +84,18 @@ TEST_F(LandscapeTest, TerrainIsDrawnWhereItsShapesAre) {
     EXPECT_TRUE(shows({34, 1.28f}, turf)) << "a step";
     EXPECT_TRUE(shows({40, -0.22f}, turf)) << "a cave's floor";
     EXPECT_TRUE(shows({36, -0.22f}, theme.topsoil)) << "no turf where shapes join";
-    EXPECT_FALSE(shows({40, 1.5f}, theme.topsoil)) << "the cave is hollow";
+    const auto shareOf = [&](const Rect& area, Color color) {
+        constexpr float STEPS = 10;
+        float hits = 0;
+        for (float y = 0; y < STEPS; ++y) {
+            for (float x = 0; x < STEPS; ++x) hits += shows(area.At(Vec2{x, y} / STEPS), color);
+        }
+        return hits / (STEPS * STEPS);
+    };
+    EXPECT_GT(shareOf({{38, 0.8f}, {41.5f, 2}}, theme.cave), 0.6f) << "the cave is hollow, with a back wall";
+    EXPECT_EQ(shareOf({{42.5f, 0.8f}, {43.5f, 2}}, theme.cave), 0) << "which ends where its shape does";
+    EXPECT_GT(shareOf({{48.2f, 0.8f}, {48.6f, 3.5f}}, theme.hall), 0.5f) << "a hall";
+    EXPECT_LT(shareOf({{47.55f, 0.8f}, {47.9f, 3.5f}}, theme.hall), 0.3f) << "lies behind its wall";
     EXPECT_TRUE(shows({40, 3.1f}, theme.bedrock)) << "a shaded underside";
     EXPECT_TRUE(shows({40, -5}, theme.bedrock)) << "below the map's edge";
 }
