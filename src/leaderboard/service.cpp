@@ -65,9 +65,10 @@ std::string NewUserId() {
 /// The users of one application.
 class Board {
 public:
-    Board(Database& database, std::string package) : m_database(database), m_package(std::move(package)) {}
+    Board(Database& database, std::string package, Service::Hosting hosting) : m_database(database), m_package(std::move(package)), m_hosting(hosting) {}
 
-    Json Login(const Json& body, bool replaceUnknown) {
+    Json Login(const Json& body) {
+        const bool replaceUnknown = m_hosting != Service::Hosting::Server;
         std::string id = Text(body, "user_id");
         if (id.empty() || (replaceUnknown && !FindUser(id))) id = AddUser();
         return Profile(RequireUser(id));
@@ -153,7 +154,7 @@ private:
             name = fmt::format("{} {} {}", NAME_MOODS[serial % NAME_MOODS.size()],
                                NAME_THINGS[serial % NAME_THINGS.size()], serial);
         } while (FindName(name));
-        const std::string id = NewUserId();
+        const std::string id = m_hosting == Service::Hosting::Simulated ? fmt::format("{:032x}", NextNumber()) : NewUserId();
         m_database.Execute("INSERT INTO users (package, id, name, avatar) VALUES (?1, ?2, ?3, ?4)",
                            {m_package, id, name, serial % AVATAR_COUNT});
         return id;
@@ -167,15 +168,16 @@ private:
 
     Database& m_database;
     std::string m_package;
+    Service::Hosting m_hosting;
 };
 
-Json Route(Board& board, const Request& request, Service::Hosting hosting) {
+Json Route(Board& board, const Request& request) {
     if (request.method == "GET" && request.path == "/leaderboard/list") {
         return board.List(QueryValue(request, "user_id"), QueryValue(request, "order_by"));
     }
     if (request.method == "POST") {
         const Json body = Json::parse(request.body, nullptr, false);
-        if (request.path == "/user/login") return board.Login(body, hosting == Service::Hosting::InGame);
+        if (request.path == "/user/login") return board.Login(body);
         if (request.path == "/user/update") return board.UpdateProfile(body);
         if (request.path == "/leaderboard/update") return board.UpdateTotals(body);
     }
@@ -203,7 +205,7 @@ std::string_view Describe(Failure failure) {
 }  // namespace
 
 Service::Service(const std::string& file, Hosting hosting) : m_database(file), m_hosting(hosting) {
-    m_database.Execute(hosting == Hosting::InGame ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = FULL");
+    m_database.Execute(hosting == Hosting::Server ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
     m_database.Execute("PRAGMA journal_mode = WAL");
     m_database.Execute(
         "CREATE TABLE IF NOT EXISTS users (number INTEGER PRIMARY KEY, package TEXT NOT NULL,"
@@ -215,8 +217,8 @@ Service::Service(const std::string& file, Hosting hosting) : m_database(file), m
 std::string Service::Handle(const Request& request) {
     if (request.body.size() > MAX_BODY_BYTES) return FailureEnvelope(Failure::TooLarge);
     try {
-        Board board(m_database, QueryValue(request, "package_name"));
-        return Envelope(1, 0, "ok", Route(board, request, m_hosting));
+        Board board(m_database, QueryValue(request, "package_name"), m_hosting);
+        return Envelope(1, 0, "ok", Route(board, request));
     } catch (const Refusal& refusal) {
         return FailureEnvelope(refusal.failure);
     } catch (const std::exception& error) {

@@ -31,6 +31,8 @@ public:
         /// Never waits for the disk. The file is only a cache of one player's save, so a login that it has
         /// forgotten is given a new user instead of being refused for ever.
         InGame,
+        /// As in a game, but with user ids that count up, so that a run can be repeated. They are no secret.
+        Simulated,
     };
 
     /// Throws std::runtime_error if `file` cannot be used. ":memory:" keeps nothing.

@@ -26,9 +26,9 @@ std::vector<PendingCallback> g_pending;
 double g_elapsed = 0;
 std::unique_ptr<Services> g_services;
 
-std::unique_ptr<Http> MakeLeaderboardHttp(const Settings& settings) {
+std::unique_ptr<Http> MakeLeaderboardHttp(const Settings& settings, Host host) {
     if (!settings.leaderboardUrl.empty()) return std::make_unique<CurlHttp>();
-    return std::make_unique<LocalLeaderboard>(settings.DataFile("leaderboard.db"));
+    return std::make_unique<LocalLeaderboard>(settings.DataFile("leaderboard.db"), host == Host::Simulated);
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ Services::Services(Settings chosenSettings, Host host)
       journal(std::make_unique<EventJournal>(settings.DataFile("analytics.jsonl"))),
       houseClip(std::make_unique<HouseClip>()),
       http(std::make_unique<CurlHttp>()),
-      leaderboardHttp(MakeLeaderboardHttp(settings)),
+      leaderboardHttp(MakeLeaderboardHttp(settings, host)),
       adMediation(std::make_unique<HouseAdMediation>(
           *houseClip, host == Host::Desktop ? VideoOutcome::UpToThePlayer : VideoOutcome::Reward)),
       consent(std::make_unique<DesktopConsent>(settings)),

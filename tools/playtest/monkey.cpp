@@ -25,6 +25,7 @@ public:
         }
         Input::PostReleaseAll();
         m_session.Run("video reward");
+        m_session.Run("online");
         m_session.Frame();
     }
 
@@ -76,8 +77,12 @@ private:
             for (int taps = OneOf({1, 1, 1, 2}); taps > 0; --taps) Tap(point);
         } else if (roll < 72) {
             Tap(Anywhere());
-        } else if (roll < 90) {
+        } else if (roll < 86) {
             Hold();
+        } else if (roll < 88) {
+            Input::PostText(OneOf({"7", "-3", "30", "2147483647", "é<b>"}));
+        } else if (roll < 90) {
+            m_session.Run(OneOf({"online", "online", "offline"}));
         } else if (roll < 97) {
             m_session.Run(fmt::format("video {}", OneOf({"reward", "reward", "close", "fail", "none", "player"})));
         } else {

@@ -25,7 +25,7 @@ leaderboard::Request Translate(const HttpRequest& http) {
 
 }  // namespace
 
-LocalLeaderboard::LocalLeaderboard(std::filesystem::path file) : m_file(std::move(file)) {}
+LocalLeaderboard::LocalLeaderboard(std::filesystem::path file, bool simulated) : m_file(std::move(file)), m_simulated(simulated) {}
 
 LocalLeaderboard::~LocalLeaderboard() = default;
 
@@ -44,11 +44,12 @@ void LocalLeaderboard::Poll() {
 
 Service& LocalLeaderboard::OpenService() {
     if (m_service) return *m_service;
+    const auto hosting = m_simulated ? Service::Hosting::Simulated : Service::Hosting::InGame;
     try {
-        m_service = std::make_unique<Service>(m_file.empty() ? ":memory:" : m_file, Service::Hosting::InGame);
+        m_service = std::make_unique<Service>(m_file.empty() ? ":memory:" : m_file, hosting);
     } catch (const std::runtime_error& error) {
         Log::Warning("The leaderboard in {} cannot be used: {}", m_file.string(), error.what());
-        m_service = std::make_unique<Service>(":memory:", Service::Hosting::InGame);
+        m_service = std::make_unique<Service>(":memory:", hosting);
     }
     return *m_service;
 }

@@ -19,7 +19,8 @@ public:
     static constexpr int REPLY_FRAMES = 3;
 
     /// `file` is opened with the first request. If it is empty or unusable, the board lasts for this run only.
-    explicit LocalLeaderboard(std::filesystem::path file);
+    /// A `simulated` board issues the same user ids in every run.
+    explicit LocalLeaderboard(std::filesystem::path file, bool simulated = false);
     ~LocalLeaderboard() override;
 
     /// The address of `request` has no scheme or host: it begins with the path.
@@ -36,6 +37,7 @@ private:
     leaderboard::Service& OpenService();
 
     std::filesystem::path m_file;
+    bool m_simulated;
     std::unique_ptr<leaderboard::Service> m_service;
     std::deque<Pending> m_pending;
     long m_frame = 0;
