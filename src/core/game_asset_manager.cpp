@@ -33,6 +33,8 @@ SpriteRef LoadAvatar(const std::string& key) {
     const std::string resource = fmt::format("avatars/{}.png", key);
     if (!Assets::Exists(resource)) return {};
     try {
+        // Reading it would end the game, which can do without a picture.
+        if (!Assets::IsIntact(resource)) throw ContentError("the file is damaged or missing");
         const Bitmap picture = DecodePng(ReadEnciphered(resource));
         const Vec2 size{static_cast<float>(picture.width), static_cast<float>(picture.height)};
         return Atlas::AddSprite(key, picture, size / 2);

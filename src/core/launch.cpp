@@ -21,7 +21,7 @@ void Launch() {
 }
 
 const std::optional<std::string>& FatalError() {
-    return g_fatalError;
+    return Assets::Damage() ? Assets::Damage() : g_fatalError;
 }
 
 bool TryEssential(std::string_view resource, const std::function<void()>& load) {

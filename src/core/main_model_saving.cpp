@@ -18,6 +18,19 @@ constexpr char SEPARATOR = ',';
 constexpr char PAIR_SEPARATOR = '_';
 constexpr int NO_LEVEL_FINISHED = -1;
 
+/// Far beyond any play, and still so far from overflowing that play can go on.
+constexpr int HIGHEST_COUNT = 999'999'999;
+
+/// A hand-edited or damaged file may hold any number.
+int LoadCount(std::string_view key, int fallback = 0) {
+    return std::clamp(Prefs().GetInt(key, fallback), 0, HIGHEST_COUNT);
+}
+
+/// The level after the last one finished.
+int LoadProgress(std::string_view key) {
+    return std::clamp(Prefs().GetInt(key, NO_LEVEL_FINISHED), NO_LEVEL_FINISHED, HIGHEST_COUNT) + 1;
+}
+
 template <class Record>
 Record LoadRecord(std::string_view key) {
     try {
@@ -58,14 +71,14 @@ void MainModel::LoadUserInfo() {
     watchAdsConfig = LoadRecord<WatchAdsConfig>(PLAYER_PREF_WATCH_ADS_SKINS);
     modePlayConfig = LoadRecord<ModePlayConfig>(PLAYER_PREF_MODE_PLAY_GAME);
 
-    totalHeart = prefs.GetInt(PLAYER_PREF_USER_HEART);
-    totalCoin = prefs.GetInt(PLAYER_PREF_USER_COIN);
-    spinQuatity = prefs.GetInt(PLAYER_PREF_SPIN_QUANTITY, 1);
-    keyQuantity = prefs.GetInt(PLAYER_PREF_KEY_QUANTITY);
-    showInterInSelectLevel = prefs.GetInt(PLAYER_PREF_SHOW_INTER_SELECT_LEVEL);
-    mapLevel = prefs.GetInt(PLAYER_PREF_MAP_LEVEL, NO_LEVEL_FINISHED) + 1;
-    mapLevelAdventure = prefs.GetInt(PLAYER_PREF_MAP_LEVEL_ADVENTURE, NO_LEVEL_FINISHED) + 1;
-    levelCompleteAdventure = prefs.GetInt(PLAYER_PREF_LEVEL_COMPLETE_ADVENTURE);
+    totalHeart = LoadCount(PLAYER_PREF_USER_HEART);
+    totalCoin = LoadCount(PLAYER_PREF_USER_COIN);
+    spinQuatity = LoadCount(PLAYER_PREF_SPIN_QUANTITY, 1);
+    keyQuantity = LoadCount(PLAYER_PREF_KEY_QUANTITY);
+    showInterInSelectLevel = LoadCount(PLAYER_PREF_SHOW_INTER_SELECT_LEVEL);
+    mapLevel = LoadProgress(PLAYER_PREF_MAP_LEVEL);
+    mapLevelAdventure = LoadProgress(PLAYER_PREF_MAP_LEVEL_ADVENTURE);
+    levelCompleteAdventure = LoadCount(PLAYER_PREF_LEVEL_COMPLETE_ADVENTURE);
     m_firstUseWheel = GetBool(PLAYER_PREF_FIRST_USE_WHEEL);
     m_tutorialDecor = GetBool(PLAYER_PREF_TUTORIAL_USE_DECOR);
     m_firstUseLuckyReward = GetBool(PLAYER_PREF_FIRST_USE_LUCKY_REWARD);

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "platform/files.h"
+#include "engine/base/json_depth.h"
 
 #include <nlohmann/json.hpp>
 
@@ -38,8 +39,9 @@ Preferences::Preferences(std::string path) : m_path(std::move(path)), m_values(s
     std::error_code error;
     if (m_path.empty() || (!std::filesystem::exists(m_path, error) && !error)) return;
 
-    Json stored = Json::parse(ReadWholeFile(m_path).value_or(""), nullptr, false);
-    if (stored.is_object()) {
+    const std::string text = ReadWholeFile(m_path).value_or("");
+    Json stored = Json::parse(text, nullptr, false);
+    if (stored.is_object() && !NestsTooDeeply(text)) {
         m_values->object = std::move(stored);
     } else {
         SetAside();

@@ -90,9 +90,15 @@ void Job::Write(const std::string& name, std::string_view bytes) {
 void Job::Produce(const std::string& name, const std::string& key, const Maker& make) {
     const auto earlier = m_earlierStamps.find(name);
     const fs::path path = m_options.output / name;
-    if (earlier == m_earlierStamps.end() || earlier->second != key || !fs::exists(path)) WriteFile(path, make());
+    const auto stampOf = [&](std::string_view bytes) { return key + '\t' + Assets::Checksum(bytes); };
+    std::string stamp = fs::exists(path) ? stampOf(ReadFile(path)) : "";
+    if (earlier == m_earlierStamps.end() || earlier->second != stamp) {
+        const std::string bytes = make();
+        WriteFile(path, bytes);
+        stamp = stampOf(bytes);
+    }
     const std::scoped_lock lock(m_mutex);
-    if (!m_stamps.emplace(name, key).second) throw Refusal(name, "two sources make this resource");
+    if (!m_stamps.emplace(name, stamp).second) throw Refusal(name, "two sources make this resource");
 }
 
 std::string Job::Cached(const std::string& key, const Maker& make) const {

@@ -1,5 +1,7 @@
 #include "engine/base/data.h"
 
+#include "engine/base/json_depth.h"
+
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
@@ -115,6 +117,7 @@ void Data::Expect(bool holds, const char* kind) const {
 }
 
 Document ParseJson(std::string_view text) {
+    if (NestsTooDeeply(text)) throw ContentError("it nests too deeply");
     try {
         return std::make_shared<const Json>(Json::parse(text, nullptr, true, true));
     } catch (const Json::exception& error) {

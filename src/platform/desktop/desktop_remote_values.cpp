@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/platform.h"
+#include "engine/base/json_depth.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,7 +17,7 @@ std::string AsText(const nlohmann::json& value) {
 
 std::optional<RemoteValues::Table> ParseTable(const std::optional<std::string>& text) {
     const auto object = nlohmann::json::parse(text.value_or(""), nullptr, false);
-    if (!object.is_object()) return std::nullopt;
+    if (!object.is_object() || NestsTooDeeply(*text)) return std::nullopt;
     RemoteValues::Table table;
     for (const auto& entry : object.items()) table[entry.key()] = AsText(entry.value());
     return table;
