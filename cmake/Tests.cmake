@@ -22,7 +22,9 @@ target_link_libraries(pack-tests PRIVATE pack-steps)
 
 grove_tests(game-tests tests/game)
 target_link_libraries(game-tests PRIVATE leaderboard-server playtest-commands leaderboard-server)
-add_dependencies(game-tests topple-grove)
+add_dependencies(game-tests topple-grove pack playtest)
+set_property(SOURCE tests/game/shipped_content_test.cpp
+    PROPERTY COMPILE_DEFINITIONS SOURCE_DIR="${PROJECT_SOURCE_DIR}" PACK_CACHE="${GROVE_PACK_CACHE}")
 
 # Each script under tests/play is a test, at every rate of its "# hz:" line. One with a "# long" line is left out
 # under the sanitizers.
@@ -45,7 +47,7 @@ foreach(script IN LISTS scripts)
     endforeach()
 endforeach()
 
-# Every shipped level is proved by its solution. One that has none fails.
+# Every shipped level is proved by its solution. One that has none fails. The monkey is let loose in each, too.
 file(GLOB maps CONFIGURE_DEPENDS content/levels/*.tmj)
 foreach(map IN LISTS maps)
     get_filename_component(layout ${map} NAME_WE)
@@ -53,6 +55,8 @@ foreach(map IN LISTS maps)
     foreach(hz 30 60 120)
         add_test(NAME levels/${layout}@${hz} COMMAND playtest --hz ${hz} proofs/${layout}.play)
     endforeach()
+    file(CONFIGURE OUTPUT monkey/${layout}.play CONTENT "level ${layout}\nmonkey 30\nvideo none\ngo level\n")
+    add_test(NAME monkey/${layout} COMMAND playtest --hz 30 monkey/${layout}.play)
 endforeach()
 
 find_package(X11 REQUIRED)

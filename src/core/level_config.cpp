@@ -3,6 +3,12 @@
 #include "core/game_asset_manager.h"
 #include "core/main_model.h"
 #include "core/text.h"
+#include "engine/assets/content_check.h"
+#include "engine/scene/library.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
 
 namespace grove {
 namespace {
@@ -10,6 +16,29 @@ namespace {
 bool HasWord(std::string_view name, std::string_view word) {
     return ToLower(name).find(word) != std::string::npos;
 }
+
+/// A map with "test" in its name needs no place on a list: it is a fixture, or a layout for the remote values to try.
+void CheckMapsAgainst(const std::vector<std::string>& list, const std::string& prefix) {
+    for (const std::string& name : list) {
+        if (!Library::Find(prefix + name)) throw ContentError(fmt::format("there is no map {}{}", prefix, name));
+    }
+    for (const Prefab map : Library::All()) {
+        if (!map.File().starts_with("levels/" + prefix) || HasWord(map.Name(), "test")) continue;
+        if (std::ranges::count(list, map.Name().substr(prefix.size())) == 0) {
+            throw ContentError(map.File() + " is not listed");
+        }
+    }
+}
+
+const ContentCheck CHECK("core/level-lists", [] {
+    Library::Verify(Library::Get("core/level-lists"), [](const Node& node) {
+        const LevelConfig& lists = *node.Get<LevelConfig>();
+        CheckMapsAgainst(lists.levels, "level-");
+        CheckMapsAgainst(lists.adventures, "adventure-");
+        // GetRealLevelIndex wraps an adventure's index by the length of the normal list too.
+        if (lists.adventures.size() > lists.levels.size()) throw ContentError("there are more adventures than levels");
+    });
+});
 
 }  // namespace
 

@@ -151,6 +151,8 @@ TEST_F(LevelMapTest, RefusalsNameTheObjectAndTheReason) {
         {R"({"type": "probe", "properties": {"friend": "nobody"}})", R"(no node "nobody")"},
         {R"({"type": "tree", "width": 100, "height": 100})", "exposes nothing for a rectangle"},
         {R"({"type": "tree", "properties": {"count": 3}})", "a row needs"},
+        {R"({"type": "tree", "width": 100, "properties": {"count": 1000000000}})", "a row holds at most"},
+        {R"({"type": "ground", "width": 1e30, "height": 100})", R"("width" is out of range)"},
         {R"({"type": "tree", "properties": {"art": "cactus"}})", R"(no sprite "cactus")"},
         {R"({"type": "ground", "width": 100})", "terrain must be a rectangle or a polygon"},
         {R"({"type": "ground", "width": 100, "height": 100, "properties": {"cut": true}})", "covers no area"},

@@ -132,6 +132,7 @@ TEST_F(PackTest, BadContentIsRefusedWithFileAndReason) {
         {"scenes/A.json", R"({"children": [{"name": "n", "WorldSprite": {"sprite": "a/b"}}]})", "A/n: WorldSprite"},
         {"levels/first.tmj", "{}", R"(must begin with "level-")"},
         {"levels/level-a.tmj", "{}", "needs a width"},
+        {"levels/level-a.tmj", std::string(200'000, '[') + std::string(200'000, ']'), "nests too deeply"},
     };
     for (const auto& [file, text, reason] : cases) {
         Put(file, text);
@@ -140,6 +141,15 @@ TEST_F(PackTest, BadContentIsRefusedWithFileAndReason) {
         EXPECT_PRED_FORMAT2(testing::IsSubstring, reason, problems);
         fs::remove(folder.File("content/" + file));
     }
+}
+
+TEST_F(PackTest, ADamagedResourceIsNoticedWhenReadAndMadeAnewByTheNextRun) {
+    Put("catalogues/prices.json", "[10]");
+    ASSERT_EQ(Pack(), "");
+    WriteFile(folder.File("out/catalogues/prices.json"), "[19]");
+    EXPECT_THROW(Assets::Read("catalogues/prices.json"), std::runtime_error);
+    ASSERT_EQ(Pack(), "");
+    EXPECT_EQ(Assets::Read("catalogues/prices.json"), "[10]");
 }
 
 TEST_F(PackTest, NeverClearsOutAFolderThatIsNotItsOwn) {

@@ -58,6 +58,17 @@ TEST_F(PreferencesTest, EachDamagedFileIsSetAsideUnderItsOwnName) {
     EXPECT_EQ(Preferences(path).GetInt("coins"), 1);
 }
 
+TEST_F(PreferencesTest, AFileThatNestsWithoutEndIsDamagedButBracketsInATextAreNot) {
+    const std::string nest = std::string(200'000, '[') + std::string(200'000, ']');
+    for (const bool quoted : {false, true}) {
+        ReplaceFile(path, R"({"coins": 5, "nest": )" + (quoted ? R"("\")" + nest + '"' : nest) + "}");
+        Preferences prefs(path);
+        EXPECT_EQ(prefs.Has("coins"), quoted);
+        prefs.SetInt("hearts", 1);
+        EXPECT_TRUE(prefs.Flush());
+    }
+}
+
 TEST_F(PreferencesTest, AFullDiskLeavesTheOldFileWholeAndTheNextFlushTriesAgain) {
     Preferences prefs(path);
     prefs.SetInt("coins", 1);

@@ -17,6 +17,7 @@ constexpr std::string_view LEVEL_FOLDERS[] = {"heroes/", "level/", "objects/", "
 /// How far terrain that touches the map's edge goes on beyond it, for views larger than the map.
 constexpr float SKIRT = 24;
 constexpr float BORDER_THICKNESS = 2;
+constexpr int LONGEST_ROW = 1000;
 
 /// Four decimals, so that a float's noise does not reach the bundle.
 double Rounded(float value) {
@@ -113,6 +114,7 @@ void FeedForm(Placed& placed, const MapObject& object, Prefab prefab) {
 /// `count` evenly spaced points from one end of the object to the other, lifted by a parabola `arc` high.
 std::vector<Vec2> Spread(const MapObject& object, int count, float arc) {
     if (count < 2 || object.form == Form::Point) throw ContentError("a row needs a count of 2 or more, and a length");
+    if (count > LONGEST_ROW) throw ContentError(fmt::format("a row holds at most {}", LONGEST_ROW));
     std::vector<Vec2> line = object.points;
     if (object.form == Form::Rectangle) line = {line[0], line[2]};
     if (object.form == Form::Polygon) line.push_back(line.front());

@@ -14,10 +14,15 @@ constexpr std::string_view OBJECT_KEYS[] = {"id",      "name",     "type",      
                                             "width",   "height",   "rotation",  "visible", "point",
                                             "polygon", "polyline", "properties"};
 
+/// Further out a float is too coarse for physics, and dressing the terrain would take for ever.
+constexpr float MOST_PIXELS = 500'000;
+
 using NamesById = std::map<int, std::string>;
 
 float Number(Data record, const char* key) {
-    return record[key] ? record[key].AsFloat() : 0;
+    const float number = record[key] ? record[key].AsFloat() : 0;
+    if (std::abs(number) > MOST_PIXELS) throw ContentError(fmt::format("\"{}\" is out of range", key));
+    return number;
 }
 
 std::string Text(Data record, const char* key) {
@@ -116,6 +121,7 @@ TiledMap TiledMap::Read(const Json& json) {
         Vec2{Number(json, "width") * Number(json, "tilewidth"), Number(json, "height") * Number(json, "tileheight")} /
         PIXELS_PER_UNIT;
     if (size.x <= 0 || size.y <= 0) throw ContentError("needs a width, height, tilewidth and tileheight");
+    if (std::max(size.x, size.y) * PIXELS_PER_UNIT > MOST_PIXELS) throw ContentError("is too large");
     if (Text(json, "orientation") != "orthogonal") throw ContentError("needs the orientation \"orthogonal\"");
     if (Data(json)["layers"].Size() == 0) throw ContentError("has no layers");
 

@@ -41,7 +41,9 @@ void Converse(const Options& options) {
             const std::string answer = session.Run(line);
             std::cout << (answer.empty() ? "ok" : "ok " + answer) << std::endl;
         } catch (const std::exception& error) {
-            std::cout << "error " << error.what() << std::endl;
+            std::string reason = error.what();
+            std::ranges::replace(reason, '\n', ' ');
+            std::cout << "error " << reason << std::endl;
         }
     }
 }

@@ -65,17 +65,22 @@ const Command TYPE("type", [](Session& session, Words& words) {
 });
 
 const Command TAP("tap", [](Session& session, Words& words) {
-    const std::vector<ScreenPoint> points = ButtonsBoundTo(words.Word());
+    const std::string handler = words.Word();
+    const std::vector<ScreenPoint> points = ButtonsBoundTo(handler);
     const double index = words.NumberOr(0);
     if (index < 0 || index >= static_cast<double>(points.size())) {
         std::string others;
         for (const auto& target : Ui::TapTargets()) others.append(" ").append(target.handler);
         throw Failure("no such button can be tapped; there are:{}", others);
     }
-    for (const Phase phase : {Phase::Down, Phase::Up}) {
-        Input::PostPointer(phase, TAP_FINGER, points[static_cast<size_t>(index)]);
-        session.Frame();
-    }
+    const ScreenPoint pressed = points[static_cast<size_t>(index)];
+    Input::PostPointer(Phase::Down, TAP_FINGER, pressed);
+    session.Frame();
+    // The finger follows a button that is still growing or sliding into place, which it would otherwise miss.
+    const std::vector<ScreenPoint> moved = ButtonsBoundTo(handler);
+    const auto nearest = std::ranges::min_element(moved, {}, [&](ScreenPoint at) { return (at - pressed).Length(); });
+    Input::PostPointer(Phase::Up, TAP_FINGER, nearest == moved.end() ? pressed : *nearest);
+    session.Frame();
 });
 
 const Command TOUCH("touch", [](Session&, Words& words) {

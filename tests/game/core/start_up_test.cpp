@@ -112,7 +112,7 @@ TEST(BrokenContent, EndsTheGameWithAMessageThatNamesTheFile) {
     };
     const std::pair<const char*, Spoil> cases[] = {
         {"bundles/scene-main", remove},      {"bundles/scene-level", cutShort}, {"bundles/levels", flipOneBit},
-        {"catalogues/store.json", cutShort}, {"trees/shared", remove},
+        {"catalogues/store.json", cutShort}, {"trees/shared", remove}, {"rigs/pig", flipOneBit}, {"font", cutShort}, {"audio/index", flipOneBit},
     };
     const TempDir dir;
     fs::copy(TestAssets(), dir.File("assets"), fs::copy_options::recursive);
