@@ -65,7 +65,8 @@ std::string NewUserId() {
 /// The users of one application.
 class Board {
 public:
-    Board(Database& database, std::string package, Service::Hosting hosting) : m_database(database), m_package(std::move(package)), m_hosting(hosting) {}
+    Board(Database& database, std::string package, Service::Hosting hosting)
+        : m_database(database), m_package(std::move(package)), m_hosting(hosting) {}
 
     Json Login(const Json& body) {
         const bool replaceUnknown = m_hosting != Service::Hosting::Server;
@@ -154,7 +155,8 @@ private:
             name = fmt::format("{} {} {}", NAME_MOODS[serial % NAME_MOODS.size()],
                                NAME_THINGS[serial % NAME_THINGS.size()], serial);
         } while (FindName(name));
-        const std::string id = m_hosting == Service::Hosting::Simulated ? fmt::format("{:032x}", NextNumber()) : NewUserId();
+        const std::string id =
+            m_hosting == Service::Hosting::Simulated ? fmt::format("{:032x}", NextNumber()) : NewUserId();
         m_database.Execute("INSERT INTO users (package, id, name, avatar) VALUES (?1, ?2, ?3, ?4)",
                            {m_package, id, name, serial % AVATAR_COUNT});
         return id;

@@ -1,10 +1,10 @@
 #include "platform/desktop/desktop_remote_values.h"
 
+#include "engine/base/json_depth.h"
 #include "engine/base/log.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/platform.h"
-#include "engine/base/json_depth.h"
 
 #include <nlohmann/json.hpp>
 

@@ -25,7 +25,8 @@ leaderboard::Request Translate(const HttpRequest& http) {
 
 }  // namespace
 
-LocalLeaderboard::LocalLeaderboard(std::filesystem::path file, bool simulated) : m_file(std::move(file)), m_simulated(simulated) {}
+LocalLeaderboard::LocalLeaderboard(std::filesystem::path file, bool simulated)
+    : m_file(std::move(file)), m_simulated(simulated) {}
 
 LocalLeaderboard::~LocalLeaderboard() = default;
 

@@ -48,7 +48,7 @@ void PopupSelectAdventure::InitUI() {
     maxLevel = AdventureCount();
     levelComplete = MainModel::levelCompleteAdventure;
     // The page of the last level won, even when the next one is overleaf.
-    m_pageIndex = (levelComplete - 1) / MAX_ITEM;
+    m_pageIndex = (std::min(levelComplete, maxLevel) - 1) / MAX_ITEM;
     LoadPage();
 }
 

@@ -111,8 +111,14 @@ TEST(BrokenContent, EndsTheGameWithAMessageThatNamesTheFile) {
         return std::optional(bytes);
     };
     const std::pair<const char*, Spoil> cases[] = {
-        {"bundles/scene-main", remove},      {"bundles/scene-level", cutShort}, {"bundles/levels", flipOneBit},
-        {"catalogues/store.json", cutShort}, {"trees/shared", remove}, {"rigs/pig", flipOneBit}, {"font", cutShort}, {"audio/index", flipOneBit},
+        {"bundles/scene-main", remove},
+        {"bundles/scene-level", cutShort},
+        {"bundles/levels", flipOneBit},
+        {"catalogues/store.json", cutShort},
+        {"trees/shared", remove},
+        {"rigs/pig", flipOneBit},
+        {"font", cutShort},
+        {"audio/index", flipOneBit},
     };
     const TempDir dir;
     fs::copy(TestAssets(), dir.File("assets"), fs::copy_options::recursive);
