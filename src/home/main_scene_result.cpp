@@ -8,6 +8,7 @@
 #include "core/main_model.h"
 #include "core/remote_config.h"
 #include "core/sound_manager.h"
+#include "core/ui/show_after.h"
 #include "core/ui/counting_label.h"
 #include "engine/base/log.h"
 #include "engine/rig/rig.h"
@@ -196,8 +197,7 @@ Routine MainScene::SchedulePlaySoundBG(float seconds) {
 }
 
 Routine MainScene::ScheduleShowNoThanks() {
-    co_await Seconds(RemoteConfig::timeDelayNothanks / 1000.0);
-    m_objComplete->FindChild(NO_THANKS)->SetActive(true);
+    return ShowAfter(m_objComplete->FindChild(NO_THANKS), RemoteConfig::timeDelayNothanks / 1000.0);
 }
 
 void MainScene::ShowEffectWin(const LevelResult& result) {

@@ -4,6 +4,7 @@
 #include "core/main_controller.h"
 #include "core/player_prefs_extension.h"
 #include "core/sound_manager.h"
+#include "core/ui/show_after.h"
 #include "engine/ui/button.h"
 #include "platform/platform.h"
 #include "services/ads/ads_manager.h"
@@ -116,12 +117,7 @@ void PopupDailyReward::InitRewards() {
     m_buttonClaimSkin->SetActive(due && !canDouble);
     m_buttonClaim->GetNode().SetActive(false);
     StopAllRoutines();
-    if (canDouble) StartRoutine(DelayShowClaim());
-}
-
-Routine PopupDailyReward::DelayShowClaim() {
-    co_await Seconds(PLAIN_CLAIM_DELAY);
-    m_buttonClaim->GetNode().SetActive(true);
+    if (canDouble) StartRoutine(ShowAfter(m_buttonClaim->GetNode(), PLAIN_CLAIM_DELAY));
 }
 
 void PopupDailyReward::Claim(int ratio) {

@@ -22,7 +22,6 @@ private:
     void OnDisable() override;
 
     void InitRewards();
-    Routine DelayShowClaim();
     void Claim(int ratio);
     void OnClaimX2();
     void ClaimOnclick();

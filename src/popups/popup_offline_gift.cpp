@@ -5,6 +5,7 @@
 #include "core/main_model.h"
 #include "core/scale_helper.h"
 #include "core/sound_manager.h"
+#include "core/ui/show_after.h"
 #include "engine/ui/label.h"
 #include "platform/platform.h"
 #include "services/ads/ads_manager.h"
@@ -30,12 +31,7 @@ void PopupOfflineGift::OnEnable() {
     m_claimed = false;
     m_textCoin->SetText("+" + std::to_string(m_coin));
     m_buttonNothanks->SetActive(false);
-    StartRoutine(DelayShowNoThanks());
-}
-
-Routine PopupOfflineGift::DelayShowNoThanks() {
-    co_await Seconds(TIME_DELAY);
-    m_buttonNothanks->SetActive(true);
+    StartRoutine(ShowAfter(m_buttonNothanks, TIME_DELAY));
 }
 
 void PopupOfflineGift::Claim(int ratio) {

@@ -19,7 +19,6 @@ private:
     static constexpr float TIME_DELAY = 3;  ///< Seconds until the plain claim shows.
 
     void OnEnable() override;
-    Routine DelayShowNoThanks();
     void Claim(int ratio);
 
     void NoThanksOnclick();
