@@ -1,7 +1,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tools tests -name '*.cpp' -o -name '*.h')
 
-.PHONY: all run test sanitize format check-format tidy packages configure clean
+.PHONY: all run test bench sanitize format check-format tidy packages configure clean
 
 all: configure
 	cmake --build build
@@ -12,6 +12,10 @@ run: configure
 
 test: all
 	ctest --test-dir build -j $(JOBS) --output-on-failure --no-tests=error
+
+bench: configure
+	cmake --build build --target bench
+	LIBGL_ALWAYS_SOFTWARE=1 SDL_VIDEODRIVER=x11 xvfb-run --auto-servernum -s "-screen 0 1280x720x24 -noreset" build/bench
 
 sanitize: packages
 	cmake --preset sanitize --log-level=WARNING

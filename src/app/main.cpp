@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/engine.h"
+#include "engine/scene/scenes.h"
 #include "engine/window/window.h"
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -49,7 +50,12 @@ private:
 void Play(Window& window) {
     const platform::Device& device = *platform::Get().device;
     double seconds = 0;
-    const Engine::FrameHooks hooks{[&] { platform::Pump(seconds); }, [&] { window.Present(); }};
+    bool shown = false;
+    const auto present = [&] {
+        window.Present();
+        if (!Scenes::Current().empty() && !std::exchange(shown, true)) Log::Debug("First frame shown");
+    };
+    const Engine::FrameHooks hooks{[&] { platform::Pump(seconds); }, present};
     FramePacer pacer;
     bool inBackground = false;
     bool verticalSync = false;

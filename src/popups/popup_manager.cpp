@@ -3,6 +3,7 @@
 #include "core/main_controller.h"
 #include "core/main_model.h"
 #include "core/remote_config.h"
+#include "engine/base/log.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/group.h"
 #include "level/game_controller.h"
@@ -148,6 +149,7 @@ void PopupManager::OpenPopup(const PopupData& request) {
         store->OnCallBack(request.data.has_value() ? showTab : nullptr);
     }
 
+    Log::Debug("Popup: {}", NameOf(request.pType));
     // Listed first, so that what the popup asks for as it wakes up waits behind it.
     m_prev.push_back(request.pType);
     popup->Get<Group>()->SetInteractable(true);

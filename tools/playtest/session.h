@@ -85,9 +85,12 @@ public:
     /// The level's opening has ended.
     bool IsPlaying() const;
     const std::vector<std::string>& AnalyticsEvents() const { return m_events; }
+    void ForgetAnalyticsEvents() { m_events = std::vector<std::string>(); }
     std::string StateJson() const;
     Stats TakeStats() { return std::exchange(m_stats, {}); }
 
+    /// Called where a frame would be drawn.
+    std::function<void()> draw;
     /// Counts the heap allocations of the process, where the program has taken the trouble.
     static inline long (*countAllocations)() = nullptr;
 

@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 
 #include "engine/base/faults.h"
+#include "engine/base/log.h"
 #include "engine/scene/component.h"
 
 namespace grove::Scenes {
@@ -60,6 +61,7 @@ void LoadRequested() {
         SceneTree::DestroyCondemned();
         g_scenes.current = name;
         ++g_scenes.loadCount;
+        Log::Debug("Scene: {}", name);
         Instantiate(scene);
     });
 }

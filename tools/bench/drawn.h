@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+/// Measurements of the game in its window, as fast as it will go. Each needs a process of its own.
+namespace grove::bench {
+
+struct Drawing {
+    double openingMs = 0;    ///< By the wall clock, up to the end of the first frame that shows it.
+    double processorMs = 0;  ///< A frame's, over the heaviest second.
+    double framesPerSecond = 0;  ///< Over the slowest second.
+};
+
+/// Entered from the loading scene, so that nothing of it has been seen before, and then solved.
+Drawing DrawLevel(const std::string& layout);
+Drawing DrawStore();
+
+}  // namespace grove::bench
