@@ -3,6 +3,7 @@
 #include "engine/render/painter.h"
 #include "engine/render/patches.h"
 #include "engine/render/render.h"
+#include "engine/render/world_sprite.h"
 
 namespace grove {
 namespace {
@@ -124,6 +125,42 @@ TEST_F(DrawingTest, BatchingReordersOnlyWhatDoesNotOverlap) {
     Build(R"({"WorldSprite": {"sprite": "shapes/square", "size": [0.4, 0.4], "color": "#0000FF"}})");
     ExpectSpots({{{}, BLUE}, {{1, 0}, WHITE}});
     EXPECT_EQ(Render::DrawCalls(), 3);
+}
+
+TEST_F(DrawingTest, MoreArtThanTheTextureHoldsIsStillDrawnRight) {
+    // Three fit side by side, and one above the other. Each shows only a corner, so that none is halved.
+    constexpr int SIDE = 1300;
+    std::vector<Node*> nodes;
+    std::vector<Spot> spots;
+    for (unsigned i = 0; i < 7; ++i) {
+        const unsigned blue = 30 * (i + 1);
+        const Bitmap picture{SIDE, SIDE, std::vector<uint32_t>(SIDE * SIDE, 0xFF000000 | blue << 16)};
+        const Vec2 corner{static_cast<float>(i) - 3.5f, 0};
+        Node& node = Build(R"({"WorldSprite": {}})");
+        node.Get<WorldSprite>()->SetSprite(Atlas::AddSprite("large", picture));
+        node.SetPosition(corner);
+        node.SetActive(false);
+        nodes.push_back(&node);
+        spots.push_back({corner + Vec2{0.5f, 0.5f}, blue});
+    }
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        nodes[i]->SetActive(true);
+        ExpectSpots({spots[i]});
+        nodes[i]->SetActive(false);
+    }
+    for (Node* node : nodes) node->SetActive(true);
+    ExpectSpots(spots);
+}
+
+TEST_F(DrawingTest, FineArtDrawnSmallIsAveragedNotGrainy) {
+    Bitmap stripes = Bitmap::Clear(400, 400);
+    for (std::size_t i = 0; i < stripes.pixels.size(); ++i) stripes.pixels[i] = i % 2 ? 0xFFFFFFFF : 0xFF000000;
+    Node& node = Build(R"({"WorldSprite": {}})");
+    node.Get<WorldSprite>()->SetSprite(Atlas::AddSprite("stripes", stripes));
+    for (const float scale : {0.43f, 0.21f}) {
+        node.SetLocalScale(scale);
+        EXPECT_EQ(CountPixels(Screenshot::Take(), {{0.125f, 0.125f}, {0.625f, 0.625f}}, 0x808080), 50 * 50) << scale;
+    }
 }
 
 TEST_F(DrawingTest, ASpriteDrawnInPatchesLooksAsItDoesWhole) {

@@ -40,8 +40,8 @@ protected:
     /// Counted from the sprite's top left corner; it may lie in the padding.
     static uint32_t Pixel(const char* name, int x, int y) {
         const SpriteRef sprite = SpriteRef::Find(name);
-        const Bitmap page = Atlas::LoadPixels(sprite->page);
-        return page.At(std::lround(sprite->uv.min.x * page.width) + x, std::lround(sprite->uv.min.y * page.height) + y);
+        const Bitmap page = Atlas::Load(sprite->page).Whole();
+        return page.At(sprite->pixels.x + x, sprite->pixels.y + y);
     }
 
     TempDir folder;

@@ -96,7 +96,7 @@ Route Rehearse(const std::string& layout) {
         return std::ranges::find(targets, handler, &Ui::TapTarget::handler)->point;
     };
     game.Play("level " + layout);
-    Route route{MainModel::mapLevel, tap("PauseOnclick"), tap("HomeOnclick"), tap("ShopOnclick")};
+    Route route{MainModel::mapLevel, tap("ShowPanelPauseOnclick"), tap("HomeOnclick"), tap("ShopOnclick")};
     std::ranges::transform(STORE_TABS, route.tabs.begin(), tap);
     return route;
 }

@@ -1,58 +1,32 @@
 #include <fmt/format.h>
 
-#include <optional>
 #include <set>
 
+#include "engine/assets/skyline.h"
 #include "pack/sheet.h"
 #include "pack/step.h"
 
 namespace grove::pack {
 namespace {
 
-constexpr const char* VERSION = "page 1";
+constexpr const char* VERSION = "page 2";
 constexpr int PAGE_SIDE = 2048;
-constexpr int LARGE_PAGE_SIDE = 4096;
-/// Places are multiples of this, so that halving a page never mixes two sprites.
-constexpr int GRID = Atlas::PADDING;
-/// The white patch fills the page's top left corner.
-constexpr int WHITE_SIDE = 4 * GRID;
+constexpr int LARGE_PAGE_SIDE = 4080;  ///< No sprite may be wider than the texture that the game draws from.
 
-/// The grid cells that a length of pixels and its padding take.
-int Cells(int pixels) {
-    return (pixels + 2 * Atlas::PADDING + GRID - 1) / GRID;
-}
-
-/// A page being filled from the top. Each sprite goes where it lies highest.
+/// A page being filled.
 class PageLayout {
 public:
-    explicit PageLayout(int width) : m_depths(width / GRID) {
-        std::fill_n(m_depths.begin(), WHITE_SIDE / GRID, WHITE_SIDE / GRID);
-    }
+    explicit PageLayout(int width) : m_skyline(width) {}
 
     /// False when there is no room above `deepest`, in pixels.
     bool Add(const Drawing& drawing, int deepest) {
-        const int columns = Cells(drawing.layout.width);
-        const int rows = Cells(drawing.layout.height);
-        std::optional<Place> best;
-        for (int column = 0; column + columns <= std::ssize(m_depths); ++column) {
-            if (column > 0 && m_depths[column] == m_depths[column - 1]) continue;
-            const int row = *std::max_element(&m_depths[column], &m_depths[column] + columns);
-            if (!best || row * GRID < best->y) best = Place{&drawing, column * GRID, row * GRID};
-        }
-        if (!best || best->y + rows * GRID > deepest) return false;
-        std::fill_n(&m_depths[best->x / GRID], columns, best->y / GRID + rows);
-        m_places.push_back(*best);
-        return true;
+        const auto room = m_skyline.Add(Atlas::Padded(drawing.layout.width), Atlas::Padded(drawing.layout.height), deepest);
+        if (room) m_places.push_back({&drawing, room->x, room->y});
+        return room.has_value();
     }
-
-    int Width() const {
-        const auto used = std::find_if(m_depths.rbegin(), m_depths.rend(), [](int depth) { return depth > 0; });
-        return static_cast<int>(m_depths.rend() - used) * GRID;
-    }
-    int Height() const { return std::ranges::max(m_depths) * GRID; }
 
     std::string Index(const std::string& resource) const {
-        std::string lines = fmt::format("page {} {} {} {} {}\n", resource, Width(), Height(), GRID, GRID);
+        std::string lines = fmt::format("page {} {} {}\n", resource, m_skyline.Width(), m_skyline.Height());
         for (const auto& [drawing, x, y] : m_places) {
             const Drawing::Layout& it = drawing->layout;
             lines +=
@@ -73,8 +47,7 @@ public:
     }
 
     Bitmap Paint() const {
-        Bitmap page = Bitmap::Clear(Width(), Height());
-        for (int y = 0; y < WHITE_SIDE; ++y) std::fill_n(&page.At(0, y), WHITE_SIDE, 0xFFFFFFFF);
+        Bitmap page = Bitmap::Clear(m_skyline.Width(), m_skyline.Height());
         for (const Place& place : m_places) PaintPadded(page, place);
         return page;
     }
@@ -94,27 +67,27 @@ private:
             const int at = padded - Atlas::PADDING;
             return tiles ? (at % length + length) % length : std::clamp(at, 0, length - 1);
         };
-        for (int y = 0; y < Cells(pixels.height) * GRID; ++y) {
+        for (int y = 0; y < Atlas::Padded(pixels.height); ++y) {
             const int row = source(y, pixels.height, place.drawing->layout.tilesDown);
-            for (int x = 0; x < Cells(pixels.width) * GRID; ++x) {
+            for (int x = 0; x < Atlas::Padded(pixels.width); ++x) {
                 page.At(place.x + x, place.y + y) =
                     pixels.At(source(x, pixels.width, place.drawing->layout.tilesAcross), row);
             }
         }
     }
 
-    std::vector<int> m_depths;  ///< How many cells of each column are taken.
+    Skyline m_skyline;
     std::vector<Place> m_places;
 };
 
-/// A group gets one page as long as it fits, because every change of page while drawing costs a draw call.
+/// A group gets one page as long as it fits.
 std::vector<PageLayout> LayOut(std::vector<const Drawing*> drawings) {
     std::ranges::stable_sort(drawings, std::greater(), [](const Drawing* drawing) { return drawing->layout.height; });
     long area = 0;
     int widest = 0;
     for (const Drawing* drawing : drawings) {
-        area += static_cast<long>(Cells(drawing->layout.width)) * Cells(drawing->layout.height) * GRID * GRID;
-        widest = std::max(widest, Cells(drawing->layout.width) * GRID);
+        area += static_cast<long>(Atlas::Padded(drawing->layout.width)) * Atlas::Padded(drawing->layout.height);
+        widest = std::max(widest, Atlas::Padded(drawing->layout.width));
     }
     const int width = widest > PAGE_SIDE || area > PAGE_SIDE * LARGE_PAGE_SIDE * 4L / 5 ? LARGE_PAGE_SIDE : PAGE_SIDE;
     std::vector<PageLayout> pages;

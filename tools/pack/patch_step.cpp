@@ -37,10 +37,10 @@ public:
     Cutter(const Sprite& sprite, const Bitmap& page)
         : m_sprite(sprite),
           m_page(page),
-          m_left(Texel(sprite.uv.min.x, page.width)),
-          m_right(Texel(sprite.uv.max.x, page.width)),
-          m_top(Texel(sprite.uv.min.y, page.height)),
-          m_bottom(Texel(sprite.uv.max.y, page.height)) {}
+          m_left(sprite.pixels.x),
+          m_right(m_left + sprite.pixels.width),
+          m_top(sprite.pixels.y),
+          m_bottom(m_top + sprite.pixels.height) {}
 
     std::vector<Patch> Cut() {
         // Strips end at the slice lines, so that the part that gets stretched is judged by itself.
@@ -58,7 +58,7 @@ public:
     }
 
 private:
-    static int Texel(float uv, int size) { return static_cast<int>(std::lround(uv * static_cast<float>(size))); }
+    static int Texel(float share, int size) { return static_cast<int>(std::lround(share * static_cast<float>(size))); }
     int Texels(float pixels) const { return Texel(pixels / m_sprite.size.x, m_right - m_left); }
     bool IsSliced() const { return m_sprite.slice != SliceBorders{}; }
 
@@ -138,7 +138,7 @@ private:
 };
 
 std::string CutPage(int page, const std::vector<SpriteRef>& sprites) {
-    const Bitmap pixels = Atlas::LoadPixels(page);
+    const Bitmap pixels = Atlas::Load(page).Whole();
     std::string entries;
     for (const SpriteRef sprite : sprites) entries += Patches::Encode(sprite->name, Cutter(*sprite, pixels).Cut());
     return entries;
@@ -156,7 +156,7 @@ void PackPatches(Job& job) {
         std::string key = Digest({"patches 2", Assets::Read(Atlas::GetPage(page).resource).value_or("")});
         for (const SpriteRef sprite : sprites) {
             key += sprite->name;
-            AppendBytes(key, &sprite->uv, 1);
+            AppendBytes(key, &sprite->pixels, 1);
             AppendBytes(key, &sprite->size, 1);
             AppendBytes(key, &sprite->slice, 1);
         }

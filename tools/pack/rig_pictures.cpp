@@ -11,17 +11,6 @@ constexpr int SKIN_COLUMNS = 8;
 constexpr float CAPTION_HEIGHT = 18;
 constexpr float MARGIN = 4;
 
-Bitmap Cut(const Bitmap& page, const Rect& uv) {
-    const auto pixels = [](float fraction, int side) { return static_cast<int>(std::lround(fraction * side)); };
-    const int left = pixels(uv.min.x, page.width);
-    const int top = pixels(uv.min.y, page.height);
-    Bitmap cut = Bitmap::Clear(pixels(uv.max.x, page.width) - left, pixels(uv.max.y, page.height) - top);
-    for (int y = 0; y < cut.height; ++y) {
-        std::copy_n(&page.pixels[static_cast<size_t>(top + y) * page.width + left], cut.width, &cut.At(0, y));
-    }
-    return cut;
-}
-
 Rect Joined(const Rect& a, const Rect& b) {
     return a.Including(b.min).Including(b.max);
 }
@@ -68,12 +57,12 @@ void DrawGround(cairo_t* pen, float y) {
 }  // namespace
 
 RigPictures::RigPictures(const RigData& rig) : m_rig(rig) {
-    std::map<int, Bitmap> pages;
+    std::map<int, EncodedBitmap> pages;
     for (const RigData::Attachment& attachment : rig.attachments) {
         for (const SpriteRef sprite : {attachment.base, attachment.coat, attachment.marking}) {
             if (!sprite) continue;
-            if (!pages.contains(sprite->page)) pages[sprite->page] = Atlas::LoadPixels(sprite->page);
-            m_pixels[sprite->name] = Cut(pages[sprite->page], sprite->uv);
+            if (!pages.contains(sprite->page)) pages.emplace(sprite->page, Atlas::Load(sprite->page));
+            m_pixels[sprite->name] = pages.at(sprite->page).Cut(sprite->pixels);
         }
     }
 }

@@ -24,7 +24,7 @@ struct Drawing {
     Layout layout;
     std::string encoded;
 
-    Bitmap Pixels() const { return Bitmap::Decode(encoded); }
+    Bitmap Pixels() const { return EncodedBitmap(encoded).Whole(); }
 };
 
 /// The sheet in a file under art/. Its group is the folder it lies in directly under art/, or the root element's

@@ -12,6 +12,18 @@ constexpr uint32_t REPEAT = 0x80000000;
 constexpr size_t SHORTEST_REPEAT = 4;
 constexpr uint32_t LONGEST_SIDE = 16384;
 
+size_t PixelsIn(uint32_t header) {
+    return header & ~REPEAT;
+}
+
+size_t WordsIn(uint32_t header) {
+    return 1 + (header & REPEAT ? 1 : PixelsIn(header));
+}
+
+void Expect(bool holds) {
+    if (!holds) throw std::runtime_error("a picture is damaged");
+}
+
 }  // namespace
 
 std::string Bitmap::Encode() const {
@@ -35,51 +47,80 @@ std::string Bitmap::Encode() const {
     return {reinterpret_cast<const char*>(words.data()), words.size() * sizeof(uint32_t)};
 }
 
-Bitmap Bitmap::Decode(std::string_view bytes) {
-    Bitmap whole;
-    DecodeInBands(bytes, LONGEST_SIDE, [&](int, Bitmap& band) { whole = std::move(band); });
-    return whole;
+Bitmap Bitmap::Halved() const {
+    // Two channels at a time, each with room to carry.
+    constexpr uint32_t LANES = 0x00FF00FF;
+    constexpr uint32_t ROUNDING = 0x00020002;
+    Bitmap half = Clear(width / 2, height / 2);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const auto mean = [&](int shift) {
+                const auto lanes = [&](int right, int down) { return At(2 * x + right, 2 * y + down) >> shift & LANES; };
+                return ((lanes(0, 0) + lanes(1, 0) + lanes(0, 1) + lanes(1, 1) + ROUNDING) >> 2 & LANES) << shift;
+            };
+            half.At(x, y) = mean(0) | mean(8);
+        }
+    }
+    return half;
 }
 
-void Bitmap::DecodeInBands(std::string_view bytes, int rows, const std::function<void(int, Bitmap&)>& visit) {
-    const auto expect = [](bool holds) {
-        if (!holds) throw std::runtime_error("a picture is damaged");
-    };
-    const auto take = [&](uint32_t* into, size_t count) {
-        expect(bytes.size() >= count * sizeof(uint32_t));
-        std::memcpy(into, bytes.data(), count * sizeof(uint32_t));
-        bytes.remove_prefix(count * sizeof(uint32_t));
-    };
-    uint32_t size[2];
-    take(size, 2);
-    expect(size[0] <= LONGEST_SIDE && size[1] <= LONGEST_SIDE);
-    const int width = static_cast<int>(size[0]);
-    const int height = static_cast<int>(size[1]);
+EncodedBitmap::EncodedBitmap(std::string bytes) : m_bytes(std::move(bytes)) {
+    const size_t words = m_bytes.size() / sizeof(uint32_t);
+    Expect(words >= 2 && Word(0) <= LONGEST_SIDE && Word(1) <= LONGEST_SIDE);
+    m_width = static_cast<int>(Word(0));
+    m_height = static_cast<int>(Word(1));
+    Expect((m_width == 0) == (m_height == 0));
 
-    uint32_t header = 0;
-    uint32_t repeated = 0;
-    size_t left = 0;  // Of the current stretch, which may run on into the next band.
-    for (int top = 0; top < height; top += rows) {
-        Bitmap band = Clear(width, std::min(rows, height - top));
-        for (size_t filled = 0; filled < band.pixels.size();) {
-            if (left == 0) {
-                take(&header, 1);
-                left = header & ~REPEAT;
-                expect(left > 0);
-                if (header & REPEAT) take(&repeated, 1);
-            }
-            const size_t count = std::min(left, band.pixels.size() - filled);
-            if (!(header & REPEAT)) {
-                take(&band.pixels[filled], count);
-            } else if (repeated != 0) {
-                std::fill_n(&band.pixels[filled], count, repeated);
-            }
-            filled += count;
-            left -= count;
-        }
-        visit(top, band);
+    const size_t width = Word(0);
+    const size_t total = width * Word(1);
+    for (size_t stretch = 2, passed = 0; passed < total;) {
+        Expect(stretch < words);
+        const uint32_t header = Word(stretch);
+        const size_t end = passed + PixelsIn(header);
+        Expect(end > passed && end <= total && stretch + WordsIn(header) <= words);
+        while (m_rows.size() * width < end) m_rows.push_back({stretch, m_rows.size() * width - passed});
+        stretch += WordsIn(header);
+        passed = end;
     }
-    expect(left == 0);
+}
+
+Bitmap EncodedBitmap::Cut(const PixelRect& part) const {
+    const int left = std::max(part.x, 0);
+    const int right = std::min(part.x + part.width, m_width);
+    Expect(part.height == 0 || (left < right && m_height > 0));
+    Bitmap cut = Bitmap::Clear(part.width, part.height);
+    for (int y = 0; y < part.height; ++y) {
+        const Cursor source = m_rows[std::clamp(part.y + y, 0, m_height - 1)];
+        uint32_t* const row = &cut.At(0, y);
+        uint32_t* const first = row + (left - part.x);
+        uint32_t* const end = row + (right - part.x);
+        Read({source.stretch, source.skip + left}, right - left, first);
+        std::fill(row, first, *first);
+        std::fill(end, row + part.width, end[-1]);
+    }
+    return cut;
+}
+
+uint32_t EncodedBitmap::Word(size_t index) const {
+    uint32_t word = 0;
+    std::memcpy(&word, &m_bytes[index * sizeof word], sizeof word);
+    return word;
+}
+
+void EncodedBitmap::Read(Cursor from, size_t count, uint32_t* into) const {
+    while (count > 0) {
+        const uint32_t header = Word(from.stretch);
+        const size_t skipped = std::min(from.skip, PixelsIn(header));
+        const size_t taken = std::min(count, PixelsIn(header) - skipped);
+        if (header & REPEAT) {
+            std::fill_n(into, taken, Word(from.stretch + 1));
+        } else if (taken > 0) {
+            std::memcpy(into, &m_bytes[(from.stretch + 1 + skipped) * sizeof *into], taken * sizeof *into);
+        }
+        from = {from.stretch + WordsIn(header), from.skip - skipped};
+        into += taken;
+        count -= taken;
+    }
 }
 
 }  // namespace grove

@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "engine/assets/assets.h"
-#include "engine/assets/bitmap.h"
 #include "engine/base/data.h"
 
 namespace grove {
@@ -21,22 +20,18 @@ std::string g_index;
 /// Reads "name x y width height" in page pixels, then the size, pivot, slice borders and opacity.
 void ReadSprite(std::istream& in) {
     Sprite& sprite = g_sprites.emplace_back();
-    Vec2 corner;
-    Vec2 extent;
-    in >> sprite.name >> corner.x >> corner.y >> extent.x >> extent.y >> sprite.size.x >> sprite.size.y >>
+    PixelRect& pixels = sprite.pixels;
+    in >> sprite.name >> pixels.x >> pixels.y >> pixels.width >> pixels.height >> sprite.size.x >> sprite.size.y >>
         sprite.pivot.x >> sprite.pivot.y >> sprite.slice.left >> sprite.slice.top >> sprite.slice.right >>
         sprite.slice.bottom >> sprite.opaque;
-    const Vec2 texel{1.f / g_pages.back().width, 1.f / g_pages.back().height};
     sprite.page = Atlas::PageCount() - 1;
-    sprite.uv = {corner * texel, (corner + extent) * texel};
     g_byName[sprite.name] = &sprite;
 }
 
-/// Reads "resource width height", then the place of the white patch.
+/// Reads "resource width height".
 void ReadPage(std::istream& in) {
     Atlas::Page& page = g_pages.emplace_back();
-    in >> page.resource >> page.width >> page.height >> page.whiteUv.x >> page.whiteUv.y;
-    page.whiteUv = page.whiteUv * Vec2{1.f / page.width, 1.f / page.height};
+    in >> page.resource >> page.width >> page.height;
 }
 
 }  // namespace
@@ -60,16 +55,12 @@ const Atlas::Page& Atlas::GetPage(int page) {
     return g_pages.at(page);
 }
 
-std::string Atlas::LoadEncoded(int page) {
+EncodedBitmap Atlas::Load(int page) {
     const std::string& resource = GetPage(page).resource;
-    if (resource.empty()) return g_addedPixels.at(page);
+    if (resource.empty()) return EncodedBitmap(g_addedPixels.at(page));
     auto bytes = Assets::Read(resource);
     if (!bytes) throw std::runtime_error("the atlas page " + resource + " is missing");
-    return std::move(*bytes);
-}
-
-Bitmap Atlas::LoadPixels(int page) {
-    return Bitmap::Decode(LoadEncoded(page));
+    return EncodedBitmap(std::move(*bytes));
 }
 
 SpriteRef Atlas::AddSprite(std::string name, const Bitmap& picture, Vec2 pivot) {
@@ -77,7 +68,7 @@ SpriteRef Atlas::AddSprite(std::string name, const Bitmap& picture, Vec2 pivot) 
     g_pages.push_back({.width = picture.width, .height = picture.height});
     g_addedPixels[page] = picture.Encode();
     const Vec2 size{static_cast<float>(picture.width), static_cast<float>(picture.height)};
-    return SpriteRef(&g_sprites.emplace_back(Sprite{std::move(name), page, {{0, 0}, {1, 1}}, size, pivot}));
+    return SpriteRef(&g_sprites.emplace_back(Sprite{std::move(name), page, {0, 0, picture.width, picture.height}, size, pivot}));
 }
 
 std::vector<SpriteRef> Atlas::List(std::string_view prefix) {

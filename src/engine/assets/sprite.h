@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/bitmap.h"
 #include "engine/base/math.h"
 
 namespace grove {
 
 class Data;
-struct Bitmap;
 struct FieldContext;
 
 /// Art is drawn at this many pixels to a world unit, and at one pixel to a canvas unit.
@@ -33,7 +33,7 @@ struct SliceBorders {
 struct Sprite {
     std::string name;
     int page = 0;
-    Rect uv;  ///< `min` is the picture's top left corner on the page, whose own top left is 0,0.
+    PixelRect pixels;  ///< Its place on the page, in the page's own pixels.
     Vec2 size;
     Vec2 pivot;  ///< From the lower left corner, y up. It may lie outside the picture.
     SliceBorders slice;
@@ -42,10 +42,6 @@ struct Sprite {
     /// The picture around its pivot, y up.
     Rect PixelBounds() const { return {-pivot, size - pivot}; }
     Rect WorldBounds() const { return {-pivot / PIXELS_PER_UNIT, (size - pivot) / PIXELS_PER_UNIT}; }
-    /// The texture coordinates of a point, from 0,0 at the picture's lower left to 1,1 at its upper right.
-    Vec2 UvAt(Vec2 fraction) const {
-        return {Lerp(uv.min.x, uv.max.x, fraction.x), Lerp(uv.max.y, uv.min.y, fraction.y)};
-    }
 };
 
 /// A sprite or none. As cheap as a pointer, and good for the whole run.
@@ -69,27 +65,28 @@ private:
 /// As a field a sprite is given by name; null or "" is none.
 void ReadField(SpriteRef& value, Data data, const FieldContext&);
 
-/// The pages that sprites lie on. A page's number is never given to another, so it can key a texture.
+/// The pages that sprites are stored on. A page's number is never given to another.
 namespace Atlas {
 
 struct Page {
     std::string resource;  ///< Empty for a page made by AddSprite.
     int width = 0;
     int height = 0;
-    Vec2 whiteUv;  ///< Plain white, so that untextured shapes join the page's batch. Packed pages only.
 };
 
 /// Clear pixels, or a repeat of the edge, kept on each side of a packed sprite: enough for two halvings.
 constexpr int PADDING = 4;
+/// What a side of a sprite takes on its page: a multiple of the padding.
+constexpr int Padded(int pixels) {
+    return (pixels + 3 * PADDING - 1) / PADDING * PADDING;
+}
 /// The resource that lists the pages and their sprites.
 constexpr const char* INDEX = "atlas/index";
 
 int PageCount();
 const Page& GetPage(int page);
-/// Reads and decodes the page on every call. Throws std::runtime_error when it is missing or damaged.
-Bitmap LoadPixels(int page);
-/// The same as Bitmap::Encode wrote it.
-std::string LoadEncoded(int page);
+/// Reads the page on every call. Throws std::runtime_error when it is missing or damaged.
+EncodedBitmap Load(int page);
 
 /// Makes a sprite of a whole picture, on a page of its own. SpriteRef::Find does not know it.
 SpriteRef AddSprite(std::string name, const Bitmap& picture, Vec2 pivot = {});

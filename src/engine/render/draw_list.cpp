@@ -28,10 +28,10 @@ void DrawList::Begin(Vec2 screenSize, Color background) {
     m_topBatch.fill(0);
 }
 
-void DrawList::Add(BatchKey key, std::span<const ScreenVertex> polygon, bool minified) {
+void DrawList::Add(Shading shading, std::span<const ScreenVertex> polygon) {
     if (polygon.size() < 3) return;
     const auto opaque = [](const ScreenVertex& vertex) { return vertex.color[3] == 255; };
-    if (key.shading == Shading::Solid && m_depth > 3 * DEPTH_STEP - 1 && std::ranges::all_of(polygon, opaque)) {
+    if (shading == Shading::Solid && m_depth > 3 * DEPTH_STEP - 1 && std::ranges::all_of(polygon, opaque)) {
         AddFan(m_opaque, polygon, m_depth - DEPTH_STEP);
         m_depth -= 2 * DEPTH_STEP;
         return;
@@ -51,24 +51,22 @@ void DrawList::Add(BatchKey key, std::span<const ScreenVertex> polygon, bool min
             earliest = std::max(earliest, m_topBatch[row * COLUMNS + column]);
         }
     }
-    const std::uint16_t index = BatchFor(key, earliest);
+    const std::uint16_t index = BatchFor(shading, earliest);
     for (int row = bottom; row <= top; ++row) std::fill_n(&m_topBatch[row * COLUMNS + left], right - left + 1, index);
 
     AddFan(m_batches[index], polygon, m_depth);
-    m_batches[index].minified |= minified;
 }
 
 void DrawList::End() {
     std::ranges::reverse(m_opaque.vertices);
 }
 
-std::uint16_t DrawList::BatchFor(BatchKey key, std::uint16_t earliest) {
+std::uint16_t DrawList::BatchFor(Shading shading, std::uint16_t earliest) {
     for (std::uint16_t index = earliest; index < m_used; ++index) {
-        if (m_batches[index].key == key) return index;
+        if (m_batches[index].shading == shading) return index;
     }
     if (m_used == m_batches.size()) m_batches.emplace_back();
-    m_batches[m_used].key = key;
-    m_batches[m_used].minified = false;
+    m_batches[m_used].shading = shading;
     m_batches[m_used].vertices.clear();
     return static_cast<std::uint16_t>(m_used++);
 }

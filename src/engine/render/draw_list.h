@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/render/sprite_cache.h"
 
 namespace grove {
 
@@ -13,28 +14,18 @@ namespace grove {
 enum class Shading : std::uint8_t { Solid, Art, Filled, Grey, Glyph };
 constexpr int SHADING_COUNT = 5;
 
-/// What triangles must share to be drawn by one call.
-struct BatchKey {
-    static constexpr int NO_PAGE = -1;
-
-    Shading shading = Shading::Solid;
-    int page = NO_PAGE;  ///< Solid and Glyph have none.
-
-    bool operator==(const BatchKey&) const = default;
-};
-
 struct ScreenVertex {
     Vec2 position;                      ///< Pixels from the lower left.
     float depth;                        ///< Set by the list. The smaller is nearer.
-    Vec2 uv;                            ///< On the page.
+    Vec2 uv;                            ///< On the sprites' texture, or the font's.
     std::array<std::uint8_t, 4> color;  ///< Premultiplied; light to be added has alpha 0.
     std::array<float, 4> effect;        ///< Filled: colour and amount. Glyph: edge level and slope.
 };
 
+/// What one call draws.
 struct Batch {
-    BatchKey key;
+    Shading shading = Shading::Solid;
     std::vector<ScreenVertex> vertices;  ///< Three to a triangle.
-    bool minified = false;               ///< Some of its art is shown so small that it needs mipmaps, which are slower.
 };
 
 /// A frame's triangles, grouped into few batches. A shape joins the earliest batch of its kind that it can
@@ -47,7 +38,7 @@ public:
     /// Empties the list and keeps its memory.
     void Begin(Vec2 screenSize, Color background);
     /// Adds a convex polygon over everything added before.
-    void Add(BatchKey key, std::span<const ScreenVertex> polygon, bool minified = false);
+    void Add(Shading shading, std::span<const ScreenVertex> polygon);
     void End();
 
     /// Nearest first, once the list has ended.
@@ -55,6 +46,9 @@ public:
     int DrawCalls() const { return static_cast<int>(m_used) + !m_opaque.vertices.empty(); }
     /// The rest, in the order to draw them.
     std::span<const Batch> Batches() const { return {m_batches.data(), m_used}; }
+    /// Where the vertices expect the art. It lasts from frame to frame.
+    SpriteCache& Sprites() { return m_sprites; }
+    const SpriteCache& Sprites() const { return m_sprites; }
     Vec2 ScreenSize() const { return m_screenSize; }
     Color Background() const { return m_background; }
 
@@ -62,10 +56,11 @@ private:
     static constexpr int COLUMNS = 128;
     static constexpr int ROWS = 72;
 
-    std::uint16_t BatchFor(BatchKey key, std::uint16_t earliest);
+    std::uint16_t BatchFor(Shading shading, std::uint16_t earliest);
 
     Vec2 m_screenSize{1, 1};
     Color m_background;
+    SpriteCache m_sprites;
     Batch m_opaque;
     float m_depth = 1;  ///< Of what is added next.
     std::vector<Batch> m_batches;

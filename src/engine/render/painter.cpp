@@ -9,7 +9,7 @@ namespace {
 constexpr Rect WHOLE{{0, 0}, {1, 1}};
 constexpr int MAX_REPEATS = 1024;  ///< Along one axis; art so dense would be a blur anyway.
 
-constexpr float SHARPEST_MINIFICATION = 2;   ///< Texels to a pixel that bilinear filtering covers without mipmaps.
+constexpr float SHARPEST_MINIFICATION = 2;   ///< Texels to a pixel that bilinear filtering can cover.
 constexpr float SMALLEST_PATCHED = 48 * 48;  ///< Pixels on screen.
 
 /// A stretch along one axis and the fractions of the sprite shown at its ends.
@@ -74,13 +74,17 @@ std::array<Vertex, 4> Corners(const Rect& rect, const Rect& part, Color bottom, 
              {{rect.min.x, rect.max.y}, {part.min.x, part.max.y}, top}}};
 }
 
-bool IsMinified(std::span<const Vertex> corners, Vec2 texels) {
+/// How often the sprite must be halved to be drawn this small without grain.
+int Halvings(std::span<const Vertex> corners, const Sprite& sprite) {
+    const Vec2 size{static_cast<float>(sprite.pixels.width), static_cast<float>(sprite.pixels.height)};
+    int halvings = 0;
     for (std::size_t i = 1; i < corners.size(); ++i) {
-        const float pixels = Distance(corners[i].position, corners[i - 1].position);
+        const float texels = ((corners[i].uv - corners[i - 1].uv) * size).Length();
         // The slack lets slivers through, such as a slice border squeezed to nothing.
-        if (((corners[i].uv - corners[i - 1].uv) * texels).Length() > (pixels + 1) * SHARPEST_MINIFICATION) return true;
+        const float covered = (Distance(corners[i].position, corners[i - 1].position) + 1) * SHARPEST_MINIFICATION;
+        while (halvings < SpriteCache::MOST_HALVINGS && texels > covered * static_cast<float>(1 << halvings)) ++halvings;
     }
-    return false;
+    return halvings;
 }
 
 std::uint8_t ToByte(float channel) {
@@ -143,7 +147,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color, co
 
 void Painter::AddPatches(const Finish& finish, std::span<const Patch> patches, const Rect& rect, const Rect& part,
                          Color color) {
-    const bool opaque = color.a * m_state.tint.a >= 1 && !m_state.additive && finish.key.shading == Shading::Art;
+    const bool opaque = color.a * m_state.tint.a >= 1 && !m_state.additive && finish.shading == Shading::Art;
     const auto place = [&](Vec2 art) {
         return Vec2{std::lerp(rect.min.x, rect.max.x, (art.x - part.min.x) / part.Size().x),
                     std::lerp(rect.min.y, rect.max.y, (art.y - part.min.y) / part.Size().y)};
@@ -211,7 +215,7 @@ void Painter::DrawGlyph(const Glyph& glyph, Vec2 pen, float size, float weight, 
     const float edge = 0.5f - weight * levelsPerEm;
     // The edge is one pixel soft, but must have faded out by level 0, where the glyph's box ends.
     const float slope = std::max(pixelsPerEm / levelsPerEm, 0.5f / edge);
-    AddQuad({{Shading::Glyph}, glyph.uv, {edge, slope}}, {pen + glyph.box.min * size, pen + glyph.box.max * size},
+    AddQuad({Shading::Glyph, nullptr, {edge, slope}, glyph.uv}, {pen + glyph.box.min * size, pen + glyph.box.max * size},
             WHOLE, color);
 }
 
@@ -219,11 +223,7 @@ Painter::Finish Painter::FinishFor(const Sprite* sprite) const {
     if (!sprite) return {};
     const Color& fill = m_state.fill;
     const Shading shading = m_state.greyscale ? Shading::Grey : fill.a > 0 ? Shading::Filled : Shading::Art;
-    const Atlas::Page& page = Atlas::GetPage(sprite->page);
-    return {{shading, sprite->page},
-            {sprite->UvAt(WHOLE.min), sprite->UvAt(WHOLE.max)},
-            {fill.r, fill.g, fill.b, fill.a},
-            sprite->uv.Size() * Vec2{static_cast<float>(page.width), static_cast<float>(page.height)}};
+    return {shading, sprite, {fill.r, fill.g, fill.b, fill.a}};
 }
 
 void Painter::AddQuad(const Finish& finish, const Rect& rect, const Rect& part, Color color) {
@@ -261,13 +261,16 @@ void Painter::AddMasked(const Finish& finish, ConvexPolygon& polygon) {
 
 void Painter::Emit(const Finish& finish, ConvexPolygon& polygon) {
     if (polygon.Empty()) return;
+    const std::optional<Rect> uv =
+        finish.sprite ? m_list.Sprites().UvOf(*finish.sprite, Halvings(polygon.Corners(), *finish.sprite)) : finish.uv;
+    if (!uv) return;
     std::array<ScreenVertex, ConvexPolygon::CAPACITY> vertices;
     std::size_t count = 0;
     for (const Vertex& corner : polygon.Corners()) {
-        vertices[count++] = {corner.position, 0, finish.uv.min + finish.uv.Size() * corner.uv,
-                             Pack(corner.color, finish.key.shading), finish.effect};
+        vertices[count++] = {corner.position, 0, uv->min + uv->Size() * corner.uv,
+                             Pack(corner.color, finish.shading), finish.effect};
     }
-    m_list.Add(finish.key, {vertices.data(), count}, IsMinified(polygon.Corners(), finish.texels));
+    m_list.Add(finish.shading, {vertices.data(), count});
 }
 
 std::array<std::uint8_t, 4> Painter::Pack(Color color, Shading shading) const {

@@ -90,10 +90,10 @@ public:
 
 private:
     struct Finish {
-        BatchKey key;
-        Rect uv;  ///< On the page; `min` belongs to the art's lower left.
+        Shading shading = Shading::Solid;
+        const Sprite* sprite = nullptr;
         std::array<float, 4> effect{};
-        Vec2 texels;  ///< The size of the art on its page.
+        Rect uv;  ///< A glyph's, with `min` at its lower left. A sprite's depends on how large it is drawn.
     };
 
     Finish FinishFor(const Sprite* sprite) const;

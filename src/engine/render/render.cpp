@@ -4,7 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/painter.h"
-#include "engine/scene/scene_tree.h"
+#include "engine/scene/scenes.h"
 
 namespace grove::Render {
 namespace {
@@ -22,6 +22,7 @@ struct Entry {
 
 DrawList g_list;
 std::vector<Entry> g_entries;
+int g_sceneDrawn = 0;
 
 /// Under a drawable that draws its children, only others of that kind are left to the world pass.
 void Gather(const Node& node, float z, bool drawnFromAbove) {
@@ -37,6 +38,14 @@ void Gather(const Node& node, float z, bool drawnFromAbove) {
     }
 }
 
+void PaintEntries() {
+    const Camera* camera = Camera::Main();
+    g_list.Begin(Screen::Size(), camera ? camera->Background() : Color::Hex(0x000000));
+    Painter painter(g_list, Screen::DrawnView());
+    for (const Entry& entry : g_entries) Guarded("drawing", [&] { entry.drawable->Paint(painter); });
+    g_list.End();
+}
+
 }  // namespace
 
 const DrawList& DrawWorld() {
@@ -44,11 +53,15 @@ const DrawList& DrawWorld() {
     Gather(SceneTree::Top(), 0, false);
     std::sort(g_entries.begin(), g_entries.end());
 
-    const Camera* camera = Camera::Main();
-    g_list.Begin(Screen::Size(), camera ? camera->Background() : Color::Hex(0x000000));
-    Painter painter(g_list, Screen::DrawnView());
-    for (const Entry& entry : g_entries) Guarded("drawing", [&] { entry.drawable->Paint(painter); });
-    g_list.End();
+    SpriteCache& sprites = g_list.Sprites();
+    // Starting afresh costs a few milliseconds, which are better spent between scenes than in the middle of a jump.
+    if (std::exchange(g_sceneDrawn, Scenes::LoadCount()) != Scenes::LoadCount()) sprites.Clear();
+    PaintEntries();
+    for (const auto makeRoom : {&SpriteCache::Clear, &SpriteCache::Grow}) {
+        if (!sprites.Overflowed()) break;
+        (sprites.*makeRoom)();
+        PaintEntries();
+    }
     return g_list;
 }
 

@@ -6,16 +6,13 @@
 #include <string>
 #include <utility>
 
-#include "engine/assets/bitmap.h"
-#include "engine/assets/sprite.h"
 #include "engine/render/font.h"
 
 namespace grove {
 namespace {
 
-/// Above this, pages that are not on screen are dropped, the longest unused first.
-constexpr std::size_t PAGE_BUDGET = 48 << 20;
-constexpr int UPLOAD_ROWS = 16;
+/// A large sprite goes up in bands, which stay in the processor's cache.
+constexpr int UPLOAD_ROWS = 32;
 
 enum Attribute : GLuint { POSITION, UV, COLOR, EFFECT };
 
@@ -33,13 +30,12 @@ constexpr const char* VERTEX_SHADER = R"(
         gl_Position = vec4(aPosition.xy * pixelToClip - 1.0, aPosition.z, 1.0);
     })";
 
-// The bias keeps to the sharper mipmap until it is shown at about half size, which bilinear filtering still covers.
 constexpr const char* FRAGMENT_PRELUDE = R"(
     precision highp float;
     uniform sampler2D page;
     varying vec2 uv;
     varying vec4 color, effect;
-    vec4 Art() { return texture2D(page, uv, -0.45); }
+    vec4 Art() { return texture2D(page, uv); }
     void main() {)";
 
 /// In the order of `Shading`.
@@ -79,11 +75,11 @@ GLuint LinkProgram(const char* fragmentBody) {
     return program;
 }
 
-GLuint MakeTexture(GLenum format, int width, int height, const void* pixels, GLint minFilter) {
+GLuint MakeTexture(GLenum format, int width, int height, const void* pixels) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -101,11 +97,7 @@ void PointAttributesAt(const ScreenVertex& first) {
 }  // namespace
 
 void GlRenderer::Draw(const DrawList& list) {
-    ++m_frame;
-    for (PageTexture& texture : m_pages) {
-        const auto uses = [&](const Batch& batch) { return batch.key.page == texture.page; };
-        if (std::ranges::any_of(list.Batches(), uses)) texture.lastFrame = m_frame;
-    }
+    Upload(list.Sprites());
 
     const Vec2 size = list.ScreenSize();
     const Color background = list.Background();
@@ -129,21 +121,12 @@ void GlRenderer::Draw(const DrawList& list) {
 
 void GlRenderer::Draw(const Batch& batch, Vec2 screenSize) {
     if (batch.vertices.empty()) return;
-    const Program& program = ProgramFor(batch.key.shading);
+    const Program& program = ProgramFor(batch.shading);
     glUseProgram(program.id);
     glUniform2f(program.pixelToClip, 2 / screenSize.x, 2 / screenSize.y);
-    if (batch.key.page != BatchKey::NO_PAGE) BindPage(batch.key.page, batch.minified);
-    if (batch.key.shading == Shading::Glyph) glBindTexture(GL_TEXTURE_2D, FontTexture());
+    glBindTexture(GL_TEXTURE_2D, batch.shading == Shading::Glyph ? FontTexture() : m_spriteTexture);
     PointAttributesAt(batch.vertices.front());
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
-}
-
-void GlRenderer::BindPage(int page, bool minified) {
-    PageTexture& texture = TextureFor(page);
-
-    glBindTexture(GL_TEXTURE_2D, texture.id);
-    if (minified && !std::exchange(texture.mipmapped, true)) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minified ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
 const GlRenderer::Program& GlRenderer::ProgramFor(Shading shading) {
@@ -156,35 +139,37 @@ const GlRenderer::Program& GlRenderer::ProgramFor(Shading shading) {
     return program;
 }
 
-GlRenderer::PageTexture& GlRenderer::TextureFor(int page) {
-    const auto known = std::ranges::find(m_pages, page, &PageTexture::page);
-    if (known != m_pages.end()) return *known;
-    const Atlas::Page& size = Atlas::GetPage(page);
-    const std::size_t bytes = sizeof(std::uint32_t) * size.width * size.height;
-    MakeRoom(bytes);
-    // With a mipmap filter set the driver makes room for all levels now, instead of copying the page later.
-    const GLuint id = MakeTexture(GL_RGBA, size.width, size.height, nullptr, GL_LINEAR_MIPMAP_NEAREST);
-    Bitmap::DecodeInBands(Atlas::LoadEncoded(page), UPLOAD_ROWS, [](int top, const Bitmap& band) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        band.pixels.data());
-    });
-    return m_pages.emplace_back(PageTexture{page, id, bytes, m_frame});
+void GlRenderer::Upload(const SpriteCache& sprites) {
+    if (std::exchange(m_generation, sprites.Generation()) != sprites.Generation()) {
+        m_copiesMade = 0;
+        m_pages.clear();
+    }
+    if (std::exchange(m_spriteTextureHeight, sprites.Height()) != sprites.Height()) {
+        glDeleteTextures(1, &m_spriteTexture);
+        m_spriteTexture = MakeTexture(GL_RGBA, SpriteCache::WIDTH, sprites.Height(), nullptr);
+    }
+    glBindTexture(GL_TEXTURE_2D, m_spriteTexture);
+    for (const SpriteCache::Copy& copy : sprites.Copies().subspan(m_copiesMade)) {
+        for (int done = 0; done < copy.from.height; done += UPLOAD_ROWS) {
+            const int rows = std::min(UPLOAD_ROWS, copy.from.height - done);
+            Bitmap band = Page(copy.page).Cut({copy.from.x, copy.from.y + done, copy.from.width, rows});
+            for (int i = 0; i < copy.halvings; ++i) band = band.Halved();
+            glTexSubImage2D(GL_TEXTURE_2D, 0, copy.x, copy.y + (done >> copy.halvings), band.width, band.height, GL_RGBA,
+                            GL_UNSIGNED_BYTE, band.pixels.data());
+        }
+    }
+    m_copiesMade = sprites.Copies().size();
 }
 
-void GlRenderer::MakeRoom(std::size_t bytes) {
-    for (const PageTexture& texture : m_pages) bytes += texture.bytes;
-    std::ranges::sort(m_pages, std::greater{}, &PageTexture::lastFrame);
-    while (bytes > PAGE_BUDGET && !m_pages.empty() && m_pages.back().lastFrame < m_frame) {
-        bytes -= m_pages.back().bytes;
-        glDeleteTextures(1, &m_pages.back().id);
-        m_pages.pop_back();
-    }
+const EncodedBitmap& GlRenderer::Page(int page) {
+    const auto known = m_pages.find(page);
+    return known != m_pages.end() ? known->second : m_pages.emplace(page, Atlas::Load(page)).first->second;
 }
 
 unsigned GlRenderer::FontTexture() {
     if (!m_fontTexture) {
         const Font& font = Font::Get();
-        m_fontTexture = MakeTexture(GL_ALPHA, font.width, font.height, font.field.data(), GL_LINEAR);
+        m_fontTexture = MakeTexture(GL_ALPHA, font.width, font.height, font.field.data());
     }
     return m_fontTexture;
 }

@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cstddef>
-#include <vector>
+#include <map>
 
 #include "engine/render/draw_list.h"
 
@@ -19,25 +19,21 @@ private:
         unsigned id = 0;
         int pixelToClip = 0;
     };
-    struct PageTexture {
-        int page;
-        unsigned id;
-        std::size_t bytes;
-        long lastFrame;
-        bool mipmapped = false;
-    };
 
     void Draw(const Batch& batch, Vec2 screenSize);
     const Program& ProgramFor(Shading shading);
-    void BindPage(int page, bool minified);
-    PageTexture& TextureFor(int page);
+    /// Brings the sprites' texture into line with its plan.
+    void Upload(const SpriteCache& sprites);
+    const EncodedBitmap& Page(int page);
     unsigned FontTexture();
-    void MakeRoom(std::size_t bytes);
 
     std::array<Program, SHADING_COUNT> m_programs;
-    std::vector<PageTexture> m_pages;
     unsigned m_fontTexture = 0;
-    long m_frame = 0;
+    unsigned m_spriteTexture = 0;
+    int m_spriteTextureHeight = 0;
+    int m_generation = 0;
+    std::size_t m_copiesMade = 0;
+    std::map<int, EncodedBitmap> m_pages;  ///< Those that this generation has copied from.
 };
 
 }  // namespace grove

@@ -95,7 +95,7 @@ TEST_F(StartUp, AnAvatarIsDecipheredOnceAndAMissingOneChangesNothing) {
     EXPECT_EQ(second.GetSprite(), avatar);
     EXPECT_EQ(first.Size(), avatar->size);
     EXPECT_EQ(second.Size(), (Vec2{10, 10}));
-    const Bitmap page = Atlas::LoadPixels(avatar->page);
+    const Bitmap page = Atlas::Load(avatar->page).Whole();
     EXPECT_EQ(page.At(page.width / 2, page.height / 2) >> 24, 255u);
     EXPECT_EQ(page.At(0, 0), 0u);
 }
