@@ -6,8 +6,8 @@
 namespace grove::bench {
 
 struct Drawing {
-    double openingMs = 0;    ///< By the wall clock, up to the end of the first frame that shows it.
-    double processorMs = 0;  ///< A frame's, over the heaviest second.
+    double openingMs = 0;        ///< By the wall clock, up to the end of the first frame that shows it.
+    double processorMs = 0;      ///< A frame's, over the heaviest second.
     double framesPerSecond = 0;  ///< Over the slowest second.
 };
 

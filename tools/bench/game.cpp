@@ -7,10 +7,11 @@
 
 namespace grove::bench {
 
-Game::Game() : session({.dataDir = m_files.Path(), .assets = AssetFolder(), .hz = HZ, .width = WIDTH, .height = HEIGHT}) {}
+Game::Game()
+    : session({.dataDir = m_files.Path(), .assets = AssetFolder(), .hz = HZ, .width = WIDTH, .height = HEIGHT}) {}
 
 void Game::EnterHome() {
-    Play("remote FORCE_PLAY_BEGIN false\npref map-level 9\npref map-level-adventure 0\nlaunch\nuntil button ShopOnclick\nwait 1");
+    Play("remote FORCE_PLAY_BEGIN false\npref map-level 9\nlaunch\nuntil button ShopOnclick\nwait 1");
 }
 
 void Game::EnterStore() {

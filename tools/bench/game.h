@@ -14,7 +14,8 @@ constexpr int WIDTH = 1280;
 constexpr int HEIGHT = 720;
 
 /// The store's tabs, by the handlers that open them.
-inline constexpr std::array STORE_TABS{"TabCowSkinOnclick", "TabPigSkinOnclick", "TabComboSkinsOnclick", "TabChickSkinOnclick"};
+inline constexpr std::array STORE_TABS{"TabCowSkinOnclick", "TabPigSkinOnclick", "TabComboSkinsOnclick",
+                                       "TabChickSkinOnclick"};
 
 /// A run of the shipped game, for a new player unless a script says otherwise.
 class Game {

@@ -4,8 +4,10 @@
 #include "bench/measure.h"
 #include "core/game_asset_manager.h"
 #include "core/main_controller.h"
+#include "core/main_model.h"
 #include "engine/audio/audio.h"
 #include "engine/render/render.h"
+#include "engine/rig/rig.h"
 #include "engine/scene/scenes.h"
 #include "level/hero/player.h"
 #include "level/map_config.h"
@@ -16,18 +18,21 @@ namespace {
 using playtest::Session;
 
 constexpr int IDLE_SECONDS = 10;
-/// Long enough for an opening's messages to have gone and for every list to have reached its size.
-constexpr int SETTLING_SECONDS = 10;
+/// Long enough for the opening's message to have gone and the offer to skip the level to have come.
+constexpr int SETTLING_SECONDS = 20;
 
 double TimesRealTime(const Session::Stats& stats) {
     return static_cast<double>(stats.frames) / HZ / stats.cpuSeconds;
 }
 
-/// Differs between two frames when a node has come or gone, or a sound has started.
+/// Differs between two frames when something has appeared or gone, a figure has changed its clip or a sound has
+/// started.
 auto Happenings() {
-    std::vector<const Component*> components;
-    SceneTree::Top().ForEach<Component>([&](const Component& component) { components.push_back(&component); });
-    return std::pair(components, Audio::Recent());
+    std::vector<std::pair<const Component*, bool>> components;
+    std::vector<std::string> clips;
+    SceneTree::Top().ForEach<Component>([&](const Component& each) { components.emplace_back(&each, each.IsLive()); });
+    SceneTree::Top().ForEach<Rig>([&](const Rig& rig) { clips.emplace_back(rig.Current().Name()); });
+    return std::tuple(components, clips, Audio::Recent());
 }
 
 Idling Idle(Session& session) {
@@ -130,6 +135,8 @@ Workload WorkloadOfLevel(const std::string& layout) {
 Workload WorkloadOfPopup(PopupType type) {
     Game game;
     game.EnterHome();
+    // The popups that sum up an adventure ask which one it was.
+    MainModel::mapLevelAdventure = 1;
     return Watch(game.session, 1, [&] {
         MainController::OpenPopup(type, true);
         game.session.Wait(3);
@@ -168,7 +175,8 @@ double CrowdMs(const std::string& layout, int copies) {
     const double start = ProcessorMs();
     for (int copy = 1; copy < copies; ++copy) {
         Instantiate(Library::Get(layout), nullptr, [&](Node& root) {
-            root.SetLocalPosition(SPACING * Vec2{static_cast<float>(copy % COLUMNS), static_cast<float>(copy / COLUMNS)});
+            root.SetLocalPosition(SPACING *
+                                  Vec2{static_cast<float>(copy % COLUMNS), static_cast<float>(copy / COLUMNS)});
             root.Get<MapConfig>()->SetEnabled(false);
             root.ForEach<Player>([](Player& hero) { hero.GetNode().SetActive(false); });
         });

@@ -15,7 +15,7 @@ struct Simulation {
 Simulation SimulateLevel(const std::string& layout);
 double SimulateStore();
 
-/// Frames in which nothing is touched, no node comes or goes and no sound starts.
+/// Frames in which nothing is touched, nothing appears or goes, and no clip or sound starts.
 struct Idling {
     int frames = 0;
     long allocations = 0;

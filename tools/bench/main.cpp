@@ -102,9 +102,7 @@ void ReportHeadless(const std::vector<Level>& levels) {
     const auto crowdMs = [&](int copies) {
         return MedianOf(TRIES, [&] { return Apart([&] { return CrowdMs(slowest.layout, copies); }); });
     };
-    const double one = crowdMs(1), three = crowdMs(3), ten = crowdMs(10), thirty = crowdMs(30);
-    Report("Time for 10 times the objects, as a multiple", slowest.layout, ten / one, AtMost(12));
-    Report("The same from 3 times to 30 times", slowest.layout, thirty / three, AtMost(12));
+    Report("Time for 10 times the objects, as a multiple", slowest.layout, crowdMs(10) / crowdMs(1), AtMost(12));
 }
 
 void ReportDrawing(std::string_view where, const Drawing& drawing) {

@@ -46,7 +46,8 @@ public:
     Program& operator=(const Program&) = delete;
 
     /// Repeats `act` until the log has that text.
-    void Await(std::string_view text, const std::function<void()>& act = [] {}) {
+    void Await(
+        std::string_view text, const std::function<void()>& act = [] {}) {
         for (const double start = WallMs(); m_log.find(text) == std::string::npos; ReadLog()) {
             if (WallMs() - start > PATIENCE_MS) throw Failure("the game never logged \"{}\":\n{}", text, m_log);
             act();

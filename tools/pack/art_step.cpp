@@ -20,7 +20,8 @@ public:
 
     /// False when there is no room above `deepest`, in pixels.
     bool Add(const Drawing& drawing, int deepest) {
-        const auto room = m_skyline.Add(Atlas::Padded(drawing.layout.width), Atlas::Padded(drawing.layout.height), deepest);
+        const auto room =
+            m_skyline.Add(Atlas::Padded(drawing.layout.width), Atlas::Padded(drawing.layout.height), deepest);
         if (room) m_places.push_back({&drawing, room->x, room->y});
         return room.has_value();
     }

@@ -143,7 +143,10 @@ void Session::Launch() {
 void Session::Frame() {
     if (!m_launched) throw Failure("the game has not been launched");
     const double seconds = 1.0 / m_options.hz;
-    const Engine::FrameHooks hooks{[seconds] { platform::Pump(seconds); }, [this] { if (draw) draw(); }};
+    const Engine::FrameHooks hooks{[seconds] { platform::Pump(seconds); },
+                                   [this] {
+                                       if (draw) draw();
+                                   }};
     const int faults = Faults::Count();
     const long allocations = countAllocations ? countAllocations() : 0;
     const double start = CpuSeconds();

@@ -55,7 +55,9 @@ Bitmap Bitmap::Halved() const {
     for (int y = 0; y < half.height; ++y) {
         for (int x = 0; x < half.width; ++x) {
             const auto mean = [&](int shift) {
-                const auto lanes = [&](int right, int down) { return At(2 * x + right, 2 * y + down) >> shift & LANES; };
+                const auto lanes = [&](int right, int down) {
+                    return At(2 * x + right, 2 * y + down) >> shift & LANES;
+                };
                 return ((lanes(0, 0) + lanes(1, 0) + lanes(0, 1) + lanes(1, 1) + ROUNDING) >> 2 & LANES) << shift;
             };
             half.At(x, y) = mean(0) | mean(8);

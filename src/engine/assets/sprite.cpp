@@ -68,7 +68,8 @@ SpriteRef Atlas::AddSprite(std::string name, const Bitmap& picture, Vec2 pivot) 
     g_pages.push_back({.width = picture.width, .height = picture.height});
     g_addedPixels[page] = picture.Encode();
     const Vec2 size{static_cast<float>(picture.width), static_cast<float>(picture.height)};
-    return SpriteRef(&g_sprites.emplace_back(Sprite{std::move(name), page, {0, 0, picture.width, picture.height}, size, pivot}));
+    return SpriteRef(
+        &g_sprites.emplace_back(Sprite{std::move(name), page, {0, 0, picture.width, picture.height}, size, pivot}));
 }
 
 std::vector<SpriteRef> Atlas::List(std::string_view prefix) {

@@ -82,7 +82,8 @@ int Halvings(std::span<const Vertex> corners, const Sprite& sprite) {
         const float texels = ((corners[i].uv - corners[i - 1].uv) * size).Length();
         // The slack lets slivers through, such as a slice border squeezed to nothing.
         const float covered = (Distance(corners[i].position, corners[i - 1].position) + 1) * SHARPEST_MINIFICATION;
-        while (halvings < SpriteCache::MOST_HALVINGS && texels > covered * static_cast<float>(1 << halvings)) ++halvings;
+        while (halvings < SpriteCache::MOST_HALVINGS && texels > covered * static_cast<float>(1 << halvings))
+            ++halvings;
     }
     return halvings;
 }
@@ -208,6 +209,16 @@ void Painter::DrawRepeating(SpriteRef sprite, std::span<const Vertex> corners) {
     }
 }
 
+void Painter::DrawRing(Vec2 centre, const Oval& inner, const Oval& outer, int segments) {
+    const auto corner = [&](const Oval& oval, int segment) {
+        const float degrees = 360.f * static_cast<float>(segment % segments) / static_cast<float>(segments);
+        return Vertex{centre + Vec2{1, 0}.Rotated(degrees) * oval.radii, {}, oval.color};
+    };
+    for (int i = 0; i < segments; ++i) {
+        DrawPolygon({}, std::array{corner(inner, i), corner(outer, i), corner(outer, i + 1), corner(inner, i + 1)});
+    }
+}
+
 void Painter::DrawGlyph(const Glyph& glyph, Vec2 pen, float size, float weight, Color color) {
     if (glyph.box.min == glyph.box.max) return;
     const float pixelsPerEm = size * PixelsPerUnit();
@@ -215,8 +226,8 @@ void Painter::DrawGlyph(const Glyph& glyph, Vec2 pen, float size, float weight, 
     const float edge = 0.5f - weight * levelsPerEm;
     // The edge is one pixel soft, but must have faded out by level 0, where the glyph's box ends.
     const float slope = std::max(pixelsPerEm / levelsPerEm, 0.5f / edge);
-    AddQuad({Shading::Glyph, nullptr, {edge, slope}, glyph.uv}, {pen + glyph.box.min * size, pen + glyph.box.max * size},
-            WHOLE, color);
+    AddQuad({Shading::Glyph, nullptr, {edge, slope}, glyph.uv},
+            {pen + glyph.box.min * size, pen + glyph.box.max * size}, WHOLE, color);
 }
 
 Painter::Finish Painter::FinishFor(const Sprite* sprite) const {
@@ -267,8 +278,8 @@ void Painter::Emit(const Finish& finish, ConvexPolygon& polygon) {
     std::array<ScreenVertex, ConvexPolygon::CAPACITY> vertices;
     std::size_t count = 0;
     for (const Vertex& corner : polygon.Corners()) {
-        vertices[count++] = {corner.position, 0, uv->min + uv->Size() * corner.uv,
-                             Pack(corner.color, finish.shading), finish.effect};
+        vertices[count++] = {corner.position, 0, uv->min + uv->Size() * corner.uv, Pack(corner.color, finish.shading),
+                             finish.effect};
     }
     m_list.Add(finish.shading, {vertices.data(), count});
 }

@@ -45,6 +45,11 @@ public:
         State m_saved;
     };
 
+    struct Oval {
+        Vec2 radii;
+        Color color;
+    };
+
     /// `view` is the part of the world that fills the list's screen.
     Painter(DrawList& list, const Rect& view);
 
@@ -85,6 +90,8 @@ public:
     void DrawTriangles(SpriteRef sprite, std::span<const Vertex> vertices);
     /// As DrawPolygon, with the sprite repeating where the uv leaves 0 to 1.
     void DrawRepeating(SpriteRef sprite, std::span<const Vertex> corners);
+    /// Plain colour that runs from one oval to another around the same centre.
+    void DrawRing(Vec2 centre, const Oval& inner, const Oval& outer, int segments);
     /// `size` is the em; `weight` fattens the letter by that many ems. TextLayout is the usual caller.
     void DrawGlyph(const Glyph& glyph, Vec2 pen, float size, float weight, Color color);
 

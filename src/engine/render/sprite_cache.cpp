@@ -38,7 +38,9 @@ std::optional<Rect> SpriteCache::Add(const Sprite& sprite, int halvings) {
     m_copies.push_back({sprite.page, padded, halvings, room->x, room->y});
 
     const auto uv = [&](int across, int down) {
-        const auto scaled = [&](int pixels) { return std::ldexp(static_cast<float>(Atlas::PADDING + pixels), -halvings); };
+        const auto scaled = [&](int pixels) {
+            return std::ldexp(static_cast<float>(Atlas::PADDING + pixels), -halvings);
+        };
         return Vec2{(static_cast<float>(room->x) + scaled(across)) / WIDTH,
                     (static_cast<float>(room->y) + scaled(down)) / static_cast<float>(m_height)};
     };

@@ -22,19 +22,9 @@ void IrisMask::Draw(Painter& painter) {
         return;
     }
     const float beyondScreen = radius + Distance(centre, screen.Centre()) + screen.Size().Length();
-    const auto drawRing = [&](float inner, Color innerColor, float outer) {
-        for (int i = 0; i < SEGMENTS; ++i) {
-            const Vec2 from = Vec2{1, 0}.Rotated(360.f * static_cast<float>(i) / SEGMENTS);
-            const Vec2 to = Vec2{1, 0}.Rotated(360.f * static_cast<float>((i + 1) % SEGMENTS) / SEGMENTS);
-            const Vertex corners[] = {{centre + from * inner, {}, innerColor},
-                                      {centre + from * outer, {}, m_color},
-                                      {centre + to * outer, {}, m_color},
-                                      {centre + to * inner, {}, innerColor}};
-            painter.DrawPolygon({}, corners);
-        }
-    };
-    drawRing(radius - SOFT_RIM, m_color.WithAlpha(0), radius);
-    drawRing(radius, m_color, beyondScreen);
+    const auto circle = [](float across, Color color) { return Painter::Oval{{across, across}, color}; };
+    painter.DrawRing(centre, circle(radius - SOFT_RIM, m_color.WithAlpha(0)), circle(radius, m_color), SEGMENTS);
+    painter.DrawRing(centre, circle(radius, m_color), circle(beyondScreen, m_color), SEGMENTS);
 }
 
 }  // namespace grove

@@ -154,8 +154,8 @@ void GlRenderer::Upload(const SpriteCache& sprites) {
             const int rows = std::min(UPLOAD_ROWS, copy.from.height - done);
             Bitmap band = Page(copy.page).Cut({copy.from.x, copy.from.y + done, copy.from.width, rows});
             for (int i = 0; i < copy.halvings; ++i) band = band.Halved();
-            glTexSubImage2D(GL_TEXTURE_2D, 0, copy.x, copy.y + (done >> copy.halvings), band.width, band.height, GL_RGBA,
-                            GL_UNSIGNED_BYTE, band.pixels.data());
+            glTexSubImage2D(GL_TEXTURE_2D, 0, copy.x, copy.y + (done >> copy.halvings), band.width, band.height,
+                            GL_RGBA, GL_UNSIGNED_BYTE, band.pixels.data());
         }
     }
     m_copiesMade = sprites.Copies().size();

@@ -26,6 +26,8 @@ Tween Pulse(Node& node, float scale) {
 /// A copy of the icon that swells and fades.
 void Echo(const Node& icon) {
     Node& echo = Instantiate(icon, icon.Position(), icon.Parent());
+    // Lettering would not fade with it, and a pile of lettered echoes costs two draw calls each.
+    for (Node& lettering : echo.Children()) lettering.SetActive(false);
     Tweens::Scale(echo, 1.75f, 0.5f);
     Tweens::Fade(*echo.Get<Image>(), 0, 0.5f).OnComplete({echo, [&echo] { echo.Destroy(); }});
 }
