@@ -57,6 +57,14 @@ foreach(map IN LISTS maps)
     endforeach()
     file(CONFIGURE OUTPUT monkey/${layout}.play CONTENT "level ${layout}\nmonkey 30\nvideo none\ngo level\n")
     add_test(NAME monkey/${layout} COMMAND playtest --hz 30 monkey/${layout}.play)
+
+    # Those in which the heroes are walked about must also stand up to careless play. The tutorial cannot be lost.
+    if(layout MATCHES "^level-" AND NOT layout MATCHES "-(00|fly)$")
+        foreach(trial rush stumble)
+            configure_file(tests/levels/${trial}.play.in proofs/${layout}-${trial}.play @ONLY)
+            add_test(NAME levels/${layout}/${trial} COMMAND playtest --hz 30 proofs/${layout}-${trial}.play)
+        endforeach()
+    endif()
 endforeach()
 
 find_package(X11 REQUIRED)

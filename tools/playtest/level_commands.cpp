@@ -1,5 +1,6 @@
 // For those who make levels.
 
+#include "playtest/level_commands.h"
 #include "core/main_model.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
@@ -41,20 +42,14 @@ const Command PROVE("prove", [](Session& session, Words&) {
                        MainModel::levelCoin);
 });
 
-Vec2 PlaceOf(std::string_view border) {
-    const Node* node = Scenes::FindNode(border);
-    if (!node) throw Failure("no level is running");
-    return node->Position();
-}
-
 /// Draws the level from border to border, or from one x to another, without the HUD and the backdrop.
 const Command OVERVIEW("overview", [](Session& session, Words& words) {
     constexpr float MOST_PIXELS = 2400;
     const std::string file = words.Word();
-    const auto left = static_cast<float>(words.NumberOr(PlaceOf("left-border").x));
-    const auto right = static_cast<float>(words.NumberOr(PlaceOf("right-border").x));
-    const Rect area{{left, PlaceOf("bottom-border").y}, {right, PlaceOf("top-border").y}};
-    if (right <= left) throw Failure("the range is empty");
+    Rect area = MapArea();
+    area.min.x = static_cast<float>(words.NumberOr(area.min.x));
+    area.max.x = static_cast<float>(words.NumberOr(area.max.x));
+    if (area.max.x <= area.min.x) throw Failure("the range is empty");
     const Vec2 pixels = area.Size() * (MOST_PIXELS / std::max(area.Size().x, area.Size().y));
 
     const Node& top = SceneTree::Top();
@@ -79,4 +74,15 @@ const Command OVERVIEW("overview", [](Session& session, Words& words) {
 });
 
 }  // namespace
+
+Rect MapArea() {
+    const auto placeOf = [](std::string_view border) {
+        const Node* node = Scenes::FindNode(border);
+        if (!node) throw Failure("no level is running");
+        return node->Position();
+    };
+    return {{placeOf("left-border").x, placeOf("bottom-border").y},
+            {placeOf("right-border").x, placeOf("top-border").y}};
+}
+
 }  // namespace grove::playtest

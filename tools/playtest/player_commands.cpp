@@ -1,6 +1,7 @@
 // What a player can do. All of it enters as key and pointer events.
 
 #include "engine/assets/assets.h"
+#include "engine/base/strings.h"
 #include "engine/input/input.h"
 #include "engine/ui/inspect.h"
 #include "playtest/session.h"
@@ -91,13 +92,27 @@ const Command TOUCH("touch", [](Session&, Words& words) {
     Input::PostPointer(phase->second, finger, {static_cast<float>(words.Number()), static_cast<float>(words.Number())});
 });
 
-const Command SOLVE("solve", [](Session& session, Words&) {
+/// Plays the running level's solution up to that share of its lines, from 0 to 1.
+void PlaySolution(Session& session, double share) {
     session.Until("a level", [&] { return !session.Level().empty(); });
     const std::string name = "solutions/" + session.Level() + ".play";
     const std::optional<std::string> script = Assets::Read(name);
     if (!script) throw Failure("{} has no solution", session.Level());
-    session.RunScript(*script, name);
+    std::string_view rest = *script;
+    const auto lines = static_cast<double>(std::ranges::count(rest, '\n') + 1);
+    for (long count = std::lround(lines * share); count > 0; --count) TakeUntil(rest, '\n');
+    session.RunScript(std::string_view(*script).substr(0, script->size() - rest.size()), name);
+}
+
+const Command SOLVE("solve", [](Session& session, Words&) {
+    PlaySolution(session, 1);
     session.Run("until scene home");
+});
+
+const Command REHEARSE("rehearse", [](Session& session, Words& words) {
+    PlaySolution(session, words.Number());
+    Input::PostReleaseAll();
+    session.Run("until playing");
 });
 
 }  // namespace

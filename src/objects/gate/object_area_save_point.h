@@ -16,6 +16,8 @@ public:
 private:
     void OnCreate() override;
     void OnTriggerEnter(Collider& other) override;
+    /// Leaving a neighbouring area lifts the lock, so it is renewed for as long as the hero is here.
+    void OnTriggerStay(Collider& other) override { OnTriggerEnter(other); }
     void OnTriggerExit(Collider& other) override;
 
     Vec2 m_destination;  ///< In the world.
