@@ -20,11 +20,13 @@ constexpr float BEDROCK_DEPTH = 2.35f;
 constexpr float UNDERSIDE_SHADE = 0.27f;
 constexpr float WAVE_LENGTH = 2.13f;
 constexpr float WAVE_HEIGHT = 0.09f;
-constexpr float WAVE_STEP = WAVE_LENGTH / 10;
+constexpr float WAVE_STEP = WAVE_LENGTH / 8;
 /// Two layers of earth blend over this height, which smooths the line between them.
 constexpr float BLEND = 0.025f;
 /// Buried things keep this far from the air, which is clear of the turf.
 constexpr float BURIAL_DEPTH = 0.7f;
+/// Nothing takes root under a lower one, so no root shows below the cover of a hidden hollow.
+constexpr float LOW_ROOF = 4;
 
 constexpr float CAVE_STEP = 0.5f;
 constexpr float CAVE_LAYER = 1.3f;
@@ -166,7 +168,11 @@ private:
             const SpriteRef root = roots[m_random.Range(0, std::ssize(roots))];
             const Vec2 top{x, floor.HeightAt(x) - 0.3f};
             const Rect room = Transform::From(top).Bounds(root->WorldBounds());
-            if (Holds(room.Grown(0.2f)) && Claim(room)) StampEitherWay(root, top, m_random.Range(0.8f, 1.f));
+            const bool isRoofed = std::ranges::any_of(m_columns.SliceAt(x), [&](const Column& column) {
+                return column.bottom[0] > top.y && column.bottom[0] < top.y + LOW_ROOF;
+            });
+            if (!isRoofed && Holds(room.Grown(0.2f)) && Claim(room))
+                StampEitherWay(root, top, m_random.Range(0.8f, 1.f));
         }
     }
 

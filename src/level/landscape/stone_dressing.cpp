@@ -33,7 +33,7 @@ public:
         ForEachColumn([&](const Column& column) { FillWithBricks(column); });
         if (ornaments) {
             Furnish({"banner", "window", "loophole", "crest", "window"}, {3, 3}, 0.3f);
-            Scatter({"odd-stone", "moss", "gap"}, {1.8f, 1.8f}, 0.1f);
+            Scatter({"odd-stone", "moss", "gap"}, {2.2f, 2.2f}, 0.1f);
         }
         DrawRims();
         for (const Outline& outline : sharp) {
@@ -50,7 +50,7 @@ public:
         ForEachColumn(
             [&](const Column& column) { AddBand(column, column.bottom, column.top, m_theme.hall, m_theme.hall); });
         Furnish({"hall-window", "hall-torch"}, {3.2f, 4}, 1.2f);
-        Scatter({"hall-bricks", "hall-brick"}, {1.5f, 1.2f}, 0.05f);
+        Scatter({"hall-bricks", "hall-brick"}, {1.9f, 1.5f}, 0.05f);
         LineSides(Art("jamb"));
         return std::move(m_picture);
     }
@@ -93,7 +93,7 @@ private:
         const float inward = to.y < from.y ? 1 : -1;
         const auto [bottom, top] = std::minmax(from.y, to.y);
         for (float y = bottom + m_random.Range(0.1f, 3.5f); y + ivy->WorldBounds().max.y < top;
-             y += m_random.Range(4.f, 8.f)) {
+             y += m_random.Range(5.f, 9.f)) {
             Stamp(ivy, {from.x, y}, inward * m_random.Range(0.8f, 1.f));
         }
     }
