@@ -21,6 +21,8 @@ using namespace GameConstant;
 constexpr float PROBE_AHEAD = 0.1f;
 constexpr float PROBE_BELOW = 0.2f;
 constexpr float FLYING_HEIGHT = 1.5f;
+/// The upward speed that keeps the chick in touch with a roof that it slides along.
+constexpr float ROOF_PRESS = 0.3f;
 constexpr float SLOW_MOTION_SPEED = 0.2f;
 constexpr float PUSHING_SPEED = 0.5f;
 constexpr float STANDSTILL = 0.001f;
@@ -172,8 +174,20 @@ void CharacterController2D::Flap() {
     m_isFly = true;
     m_isDragFlap = true;
     TakeOff();
+    DuckUnderRoof();
     flapEvent.Raise();
     if (FlappyChickController::slowMotion) FlappyChickController::SlowMotion(false);
+}
+
+// Pressed upward against a roof that comes down ahead, it would stop dead, or even be driven back.
+void CharacterController2D::DuckUnderRoof() {
+    Vec2 velocity = m_rigidbody2D->Velocity();
+    for (const Collision& touch : m_rigidbody2D->Contacts()) {
+        const float into = velocity.x * touch.normal.x;
+        if (touch.normal.y > -0.5f || into >= 0) continue;
+        velocity.y = std::min(velocity.y, ROOF_PRESS - into / touch.normal.y);
+    }
+    m_rigidbody2D->SetVelocity(velocity);
 }
 
 void CharacterController2D::TakeOff() {

@@ -93,6 +93,7 @@ private:
     bool IsFoothold(const Physics::Hit& hit, const Rect& feet) const;
     bool IsOwn(const Collider& collider) const;
     void TakeOff();
+    void DuckUnderRoof();
     void Halt();
     void EnableOwnColliders(bool enable);
     Routine ILockJump();

@@ -104,11 +104,13 @@ Vec2 FlappyChickPlayer::GetFlapPosition() const {
     const float top = reach({0, 1});
     const float bottom = reach({0, -1});
     const float middle = (top + bottom) / 2;
+    // A pillar kills even a chick that is immune.
+    const LayerMask obstacles = LayerMask::Of({"ground", "physic-special"});
 
     float height = middle;
     for (int tried = 0; tried < HEIGHTS_TRIED; ++tried) {
         const Vec2 centre{at.x, height};
-        if (Physics::OverlapBox({FREE_BAND.min + centre, FREE_BAND.max + centre}, m_borderLayer).IsEmpty()) {
+        if (Physics::OverlapBox({FREE_BAND.min + centre, FREE_BAND.max + centre}, obstacles).IsEmpty()) {
             return {at.x, height - 1};
         }
         height = Random::Range(bottom, top);

@@ -103,12 +103,16 @@ void ObjectPureWater::OnTriggerEnter(Collider& other) {
     if (!hero) return;
     const PlayerType type = hero->playerType;
     Release(type);
-    // It must not come back to life on the bottom.
-    GameController::UpdateLockSavePoint(type, true);
     Drowning& drowning = DrowningOf(type);
     drowning.player = hero;
     drowning.sinking = StartRoutine(IUpdateBubble(type));
     drowning.damage = StartRoutine(IPlayerDead(type));
+}
+
+// It must not come back to life on the bottom. At every step, because leaving a save area on the bank lifts the lock.
+void ObjectPureWater::OnTriggerStay(Collider& other) {
+    const Player* hero = HeroOf(other);
+    if (hero && DrowningOf(hero->playerType).player) GameController::UpdateLockSavePoint(hero->playerType, true);
 }
 
 void ObjectPureWater::OnTriggerExit(Collider& other) {

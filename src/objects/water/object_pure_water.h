@@ -39,6 +39,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
     /// Where the water is seen to end, along the node's y axis.

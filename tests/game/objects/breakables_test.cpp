@@ -1,10 +1,11 @@
 #include "core/main_model.h"
-#include "game/game_fixture.h"
+#include "game/objects/staging.h"
 #include "level/game_controller.h"
-#include "level/hero/player.h"
 
 namespace grove {
 namespace {
+
+using namespace staging;
 
 class BreakablesTest : public GameTest {
 protected:
@@ -12,8 +13,8 @@ protected:
 
     /// Walks the hero into the thing from the left and back out, and answers whether that has opened the way.
     bool Bump(PlayerType hero, std::string_view name) {
-        Node& thing = *Scenes::FindNode(name);
-        Node& walker = Player::Find(hero)->GetNode();
+        Node& thing = Named(name);
+        Node& walker = Hero(hero).GetNode();
         const Vec2 home = walker.Position();
         walker.SetPosition(thing.Position() - Vec2{2.6f, 0});
         Play("hero " + walker.name + "\ndown Right\nwait 0.35\nup Right");
@@ -43,8 +44,8 @@ TEST_F(BreakablesTest, EachGivesWayOnlyToTheHeroesOnItsBadges) {
 }
 
 TEST_F(BreakablesTest, TheCowPloughsThroughAndFindsOneKeyInEachHaycock) {
-    Player::Find(PlayerType::Cow)->GetNode().SetPosition({7.5f, 0});
-    Player::Find(PlayerType::Chick)->GetNode().SetPosition({2, 0});
+    Put(PlayerType::Cow, {7.5f, 0});
+    Put(PlayerType::Chick, {2, 0});
     Play("hero cow\nwalk 22\nwait 1\nwalk 7.5");
     EXPECT_EQ(MainModel::levelTreasureKeys, 2);
     Play("expect sounds has \"object-door-break\"");

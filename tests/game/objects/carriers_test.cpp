@@ -1,37 +1,22 @@
 #include "core/main_model.h"
-#include "engine/scene/scene_tree.h"
-#include "game/game_fixture.h"
+#include "game/objects/staging.h"
 #include "level/game_controller.h"
-#include "level/hero/player.h"
 
 namespace grove {
 namespace {
 
-Node* Search(Node& node, std::string_view name) {
-    if (node.name == name) return &node;
-    for (Node& child : node.Children()) {
-        if (Node* found = Search(child, name)) return found;
-    }
-    return nullptr;
-}
-
-/// The first node of that name under `root`.
-Node& Named(std::string_view name, Node& root = SceneTree::Top()) {
-    Node* found = Search(root, name);
-    if (!found) throw playtest::Failure("no node is named {}", name);
-    return *found;
-}
+using namespace staging;
 
 Node& DeckOf(std::string_view carrier) {
     return Named("deck", Named(carrier));
 }
 
 Player& Cow() {
-    return *Player::Find(PlayerType::Cow);
+    return Hero(PlayerType::Cow);
 }
 
 Node& Chick() {
-    return Player::Find(PlayerType::Chick)->GetNode();
+    return Hero(PlayerType::Chick).GetNode();
 }
 
 class CarriersTest : public GameTest {
@@ -270,23 +255,6 @@ TEST_F(CarriersTest, WhatCrossesFromOnePlatformToTheNextIsNotHandedBackToTheFirs
     Play("walk 142\nuntil landed\nwait 0.5");
     EXPECT_EQ(cargo.Parent(), home);
     EXPECT_EQ(Cow().GetNode().Parent(), home);
-}
-
-TEST_F(CarriersTest, ValuesThatCannotWorkAreRefused) {
-    const char* const BAD[] = {
-        R"("objects/gear", "set": {"m_time": 0})",
-        R"("objects/elevator", "set": {"m_height": 1.1})",
-        R"("objects/platform", "set": {"speed": 0})",
-        R"("objects/platform-loop", "set": {"path": [[0, 0], [4, 0]], "waitTimes": [1]})",
-        R"("objects/platform-keyed", "set": {"path": [[0, 0], [4, 0]], "keys": [""]})",
-        R"("objects/platform-keyed", "set": {"path": [[0, 0], [4, 0]], "keys": ["", "red"], "waitTimes": [0]})",
-        R"("objects/cart", "set": {"end": [2, 0]})",
-    };
-    for (const std::string bad : BAD) {
-        const Prefab prefab = Library::Add(bad, "{\"prefab\": " + bad + "}");
-        ASSERT_NO_THROW(prefab.Plan());
-        EXPECT_THROW(Library::Verify(prefab), ContentError) << bad;
-    }
 }
 
 }  // namespace

@@ -1,23 +1,17 @@
 #include "core/main_model.h"
-#include "game/game_fixture.h"
+#include "game/objects/staging.h"
 #include "level/game_controller.h"
-#include "level/hero/player.h"
 #include "objects/monsters/monster.h"
 #include "objects/monsters/object_monster_fire_bullet.h"
 
 namespace grove {
 namespace {
 
+using namespace staging;
+
 class DangerTest : public GameTest {
 protected:
     void Enter(const std::string& map) { Play("level level-test-" + map + "\nuntil playing\nhero pig"); }
-
-    static Player& Put(PlayerType type, Vec2 position) {
-        Player& hero = *Player::Find(type);
-        hero.GetNode().SetPosition(position);
-        hero.controller().Rigidbody().SetVelocity({});
-        return hero;
-    }
 };
 
 TEST_F(DangerTest, FlaxThrowsEveryHeroOutHoweverHeavy) {
@@ -46,6 +40,16 @@ TEST_F(DangerTest, APitKillsAHeroWhoFellInWhileImmuneAndRevivesItOutside) {
 
     GameController::DoRevival();
     EXPECT_LT(pig.Position().x, 40);
+}
+
+TEST_F(DangerTest, FallingFlaxBreaksHarmlesslyOnAPartOfNoKnownHero) {
+    Enter("hazards");
+    Build(R"({"at": [20, 3], "tag": "Player", "layer": "player", "BoxCollider": {"trigger": true}})");
+    const Ref<Node> spike = Named("spike", Named("taken"));
+    Put(PlayerType::Pig, {20, 0});
+    Play("wait 1.5");
+    EXPECT_FALSE(spike);
+    EXPECT_EQ(MainModel::health, 100) << "it went on to the pig";
 }
 
 TEST_F(DangerTest, APillarHurtsAlongItsHeightAndNoHigher) {
@@ -139,24 +143,6 @@ TEST_F(DangerTest, BulletsThatLeaveTheLevelAreRemovedAndAMirroredChiliShootsRigh
     EXPECT_LT(lowest, -5);
     EXPECT_GT(lowest, -10);
     EXPECT_GT(rightmostLow, 40) << "it passes through the cactus";
-}
-
-TEST_F(DangerTest, ATeleporterKeepsSpeedAndSizeAndOneWithoutAPartnerDoesNothing) {
-    Enter("teleporters");
-    const Player& pig = Put(PlayerType::Pig, {14, 0});
-    Play("down Left\nuntil hero y > 4\nup Left\nwait 0.5");
-    EXPECT_EQ(std::abs(pig.GetNode().Scale().x), 1);
-    EXPECT_EQ(pig.GetNode().Scale().y, 1);
-
-    Put(PlayerType::Pig, {20, 0});
-    Play("walk 25\nexpect heroes.pig.y < 0.1");
-
-    Node& burr = Instantiate(Library::Get("objects/burr"), {12, 1.5f}, pig.parent);
-    burr.Get<Body>()->SetVelocity({0, -8});
-    Put(PlayerType::Pig, {30, 0});
-    Play("wait 0.04");
-    EXPECT_GT(burr.Position().y, 4);
-    EXPECT_NEAR(burr.Get<Body>()->Velocity().x, 8, 1);
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #include "core/main_model.h"
 #include "engine/render/line.h"
-#include "game/game_fixture.h"
+#include "game/objects/staging.h"
 #include "level/game_controller.h"
-#include "level/hero/player.h"
 #include "objects/water/object_water.h"
 
 namespace grove {
 namespace {
+
+using namespace staging;
 
 /// The brook runs from 14 to 19. The key "blue" turns the cold beam onto it and off again, and "red" the hot one.
 /// A green beam runs from 23 to a receiver at 29.
@@ -18,14 +19,8 @@ protected:
         GameController::DoTrigger(key, true);
         Play("wait " + std::to_string(seconds));
     }
-    static Node& Put(PlayerType hero, Vec2 place) {
-        Node& node = Player::Find(hero)->GetNode();
-        node.SetPosition(place);
-        return node;
-    }
     static bool IsFrozen() { return Scenes::FindNode("brook")->Get<ObjectWater>()->IsFrozen(); }
     static float AngleOf(std::string_view mirror) { return Scenes::FindNode(mirror)->FindChild("plate")->LocalAngle(); }
-    static Node& Build(std::string json) { return Instantiate(Library::Add("built", std::move(json))); }
 };
 INSTANTIATE_TEST_SUITE_P(Hz, LasersTest, FRAME_RATES);
 
@@ -43,9 +38,9 @@ TEST_P(LasersTest, ColdBeatsHeatAndIceStaysUntilHeatAloneReachesIt) {
 }
 
 TEST_P(LasersTest, WaterSparesThePigAndKillsTheChickOnceItsIceHasMelted) {
-    const Node& pig = Put(PlayerType::Pig, {16.6f, 0});
+    const Player& pig = Put(PlayerType::Pig, {16.6f, 0});
     Play("wait 1");
-    const Node& chick = Put(PlayerType::Chick, {16.6f, 0.3f});
+    const Player& chick = Put(PlayerType::Chick, {16.6f, 0.3f});
     Play("wait 0.5");
     EXPECT_LT(pig.Position().y, -1.1f);
 
@@ -109,15 +104,6 @@ TEST_P(LasersTest, ABeamEndsInTheOpenSkyAndBetweenFacingMirrors) {
     const auto free = rack.FindChild("free/beam")->Get<Line>()->Points();
     EXPECT_NEAR(Distance(free.front(), free.back()), 1000, 0.01f);
     EXPECT_EQ(rack.FindChild("caught/beam")->Get<Line>()->Points().size(), 102u);
-}
-
-TEST_F(GameTest, AMirrorThatCouldNotTurnIsRefused) {
-    Play("level level-test-lasers");
-    for (const std::string field : {"m_maxAngle", "m_rotateSpeed"}) {
-        const Prefab mirror =
-            Library::Add(field, R"({"prefab": "objects/mirror", "set": {"m_key": "red", ")" + field + R"(": 0}})");
-        EXPECT_THROW(Library::Verify(mirror), ContentError) << field;
-    }
 }
 
 }  // namespace

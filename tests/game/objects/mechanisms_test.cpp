@@ -1,13 +1,15 @@
 #include "core/main_model.h"
 #include "engine/render/world_text.h"
-#include "game/game_fixture.h"
+#include "engine/rig/rig.h"
+#include "game/objects/staging.h"
 #include "level/game_controller.h"
-#include "level/hero/player.h"
 #include "objects/effects/one_shot_effect.h"
 #include "objects/gate/object_home.h"
 
 namespace grove {
 namespace {
+
+using namespace staging;
 
 /// From the left: the pig, the cow (in control) and the chick at 8, coins, a star, the red plate at 16, the blue lever
 /// at 22, the gold key above 29 and its door at 32, the two trigger zones, a save area from 40 to 44, the gate at 57.
@@ -23,10 +25,7 @@ protected:
                                          [this](const std::string& key, bool on) { sent.emplace_back(key, on); });
     }
 
-    static Node& Named(std::string_view name) { return *Scenes::FindNode(name); }
     static float Lift(std::string_view door) { return Named(door).FindChild("leaf")->LocalPosition().y; }
-    static Node& Hero(PlayerType type) { return Player::Find(type)->GetNode(); }
-    static Node& Build(const std::string& json) { return Instantiate(Library::Add(json, json)); }
     void Send(const std::string& key, double thenWait) {
         GameController::DoTrigger(key, true);
         session.Wait(thenWait);
@@ -36,23 +35,39 @@ protected:
 };
 
 TEST_F(MechanismsTest, AHerosOwnCoinIsThereOnlyForThatHero) {
-    Hero(PlayerType::Chick).SetPosition({0.5f, 0});
+    Put(PlayerType::Chick, {0.5f, 0});
     Play("walk 11");
-    EXPECT_EQ(Named("text").Get<WorldText>()->Text(), "+5");
+    EXPECT_EQ(Scenes::FindNode("text")->Get<WorldText>()->Text(), "+5");
     Play("jump 14.5\nwait 0.5");
     EXPECT_EQ(MainModel::levelCoin, 1);
 
     MainModel::ActiveCoinInGame(2);
     Play("hero pig\nwait 0.6\nwalk 11");
-    EXPECT_EQ(Named("text").Get<WorldText>()->Text(), "+10");
+    EXPECT_EQ(Scenes::FindNode("text")->Get<WorldText>()->Text(), "+10");
     EXPECT_EQ(MainModel::levelCoin, 3);
+}
+
+TEST_F(MechanismsTest, CoinsInARowTurnOneAfterAnotherAndMostlyShowTheirFace) {
+    std::vector<const Rig*> row;
+    for (float x = 20; x < 30; ++x) {
+        row.push_back(Instantiate(Library::Get("objects/coin"), {x, 9}, nullptr).Get<Rig>());
+    }
+    const auto isTurned = [](const Rig* coin) { return coin->PartToWorld("coin").xAxis.Length() < 0.6f; };
+    std::vector<int> framesTurned(row.size());
+    for (int frame = 0; frame < 180; ++frame) {
+        session.Frame();
+        ASSERT_LE(std::ranges::count_if(row, isTurned), 3) << frame;
+        for (size_t i = 0; i < row.size(); ++i) framesTurned[i] += isTurned(row[i]);
+    }
+    EXPECT_GT(std::ranges::min(framesTurned), 0);
+    EXPECT_LT(std::ranges::max(framesTurned), 20);
 }
 
 TEST_F(MechanismsTest, AStarCountsOnceAndAHintShowsOnlyToAHeroInItsZone) {
     Play("hero chick\nwalk 14\nuntil state texts has \"1/2\"");
     const Node& bubble = *Named("hint").FindChild("bubble");
     EXPECT_FALSE(bubble.IsActive());
-    Hero(PlayerType::Chick).SetPosition({39, 0});
+    Put(PlayerType::Chick, {39, 0});
     Play("walk 42");
     EXPECT_TRUE(bubble.IsActive());
     Play("walk 45\nexpect texts has \"1/2\"");
@@ -81,7 +96,7 @@ TEST_F(MechanismsTest, APlateHoldsItsDoorUntilTheLastPresserLeaves) {
 TEST_F(MechanismsTest, AClosingDoorShovesEachHeroAsideAndNotIntoTheGround) {
     Build(R"({"prefab": "objects/door", "at": [50, 0], "set": {"m_key": "grey"}})");
     for (const PlayerType type : HEROES) {
-        Node& hero = Hero(type);
+        Node& hero = Hero(type).GetNode();
         const Vec2 start = hero.Position();
         Send("grey", 0.6);
         hero.SetPosition({50, 0});
@@ -93,7 +108,7 @@ TEST_F(MechanismsTest, AClosingDoorShovesEachHeroAsideAndNotIntoTheGround) {
 }
 
 TEST_F(MechanismsTest, AKeyDoorWaitsForItsKeyAndThenSpendsIt) {
-    Hero(PlayerType::Cow).SetPosition({26, 0});
+    Put(PlayerType::Cow, {26, 0});
     Play("down Right\nwait 3\nup Right");
     EXPECT_LT(Hero(PlayerType::Cow).Position().x, 31);
 
@@ -105,13 +120,13 @@ TEST_F(MechanismsTest, AKeyDoorWaitsForItsKeyAndThenSpendsIt) {
 }
 
 TEST_F(MechanismsTest, ZonesSendOnceForTheFirstHeroAndForTheThird) {
-    Hero(PlayerType::Cow).SetPosition({33.7f, 0});
+    Put(PlayerType::Cow, {33.7f, 0});
     Play("walk 40\nwalk 34\nwalk 46");
-    Hero(PlayerType::Pig).SetPosition({37.5f, 0});
+    Put(PlayerType::Pig, {37.5f, 0});
     Play("hero pig\nwalk 42");
     EXPECT_EQ(sent, (Sent{{"violet", true}}));
 
-    Hero(PlayerType::Chick).SetPosition({37.5f, 0});
+    Put(PlayerType::Chick, {37.5f, 0});
     Play("wait 1.2");
     EXPECT_EQ(sent, (Sent{{"violet", true}, {"jade", true}}));
     EXPECT_FLOAT_EQ(Lift("slab"), 2);
@@ -134,6 +149,22 @@ TEST_F(MechanismsTest, ATurnThroughZeroIsTheSameWithAndWithoutABodyAndReversesFr
     Send("violet", 0);
     expectAfter(0.3, 150);
     expectAfter(1, 90);
+    // Called back half-way, it has not finished that turn, and takes it up again.
+    Send("violet", 0);
+    expectAfter(0.2, 150);
+}
+
+TEST_F(MechanismsTest, ARotatorWithoutAKeyRunsByItselfAndOneWithAKeyPausesBetweenItsPoints) {
+    const Node& free = Build(R"({"ObjectRotate": {"m_useLimits": false, "m_clockwise": true, "m_loop": true,
+                                                  "m_loopType": "Restart", "m_timeRotate": 4}})");
+    const Node& keyed = Build(R"({"at": [5, 9], "ObjectRotate": {"m_key": "grey", "m_minAngle": [5, 10],
+                                                                 "m_maxAngle": [4, 9]}})");
+    Send("grey", 0.5);
+    Send("grey", 0.5);
+    EXPECT_NEAR(DeltaAngle(-90, free.Angle()), 0, 3);
+    EXPECT_NEAR(DeltaAngle(135, keyed.Angle()), 0, 3);
+    for (int sending = 0; sending < 3; ++sending) Send("grey", 0.6);
+    EXPECT_NEAR(DeltaAngle(180, keyed.Angle()), 0, 0.01f);
 }
 
 TEST_F(MechanismsTest, ATurnstileResumesWhereItPaused) {
@@ -147,11 +178,11 @@ TEST_F(MechanismsTest, ATurnstileResumesWhereItPaused) {
 }
 
 TEST_F(MechanismsTest, ASaveAreaServesOnlyItsHeroesAndACheckpointTheFirstComer) {
-    Hero(PlayerType::Chick).SetPosition({39, 0});
+    Put(PlayerType::Chick, {39, 0});
     Play("hero chick\nwalk 43");
     EXPECT_EQ(MainModel::savePointChick, (Vec2{39, 0}));
 
-    Hero(PlayerType::Cow).SetPosition({38, 0});
+    Put(PlayerType::Cow, {38, 0});
     Play("walk 48\nhero cow\nwalk 42");
     EXPECT_NEAR(MainModel::savePointChick.x, 48, 0.6f);
     EXPECT_NEAR(MainModel::savePointCow.x, 42, 1.3f);
@@ -160,13 +191,13 @@ TEST_F(MechanismsTest, ASaveAreaServesOnlyItsHeroesAndACheckpointTheFirstComer) 
 
 TEST_F(MechanismsTest, TheGateWantsAllThreeAtOnceButNoStars) {
     const ObjectHome& gate = *Named("gate").Get<ObjectHome>();
-    Hero(PlayerType::Cow).SetPosition({51, 0});
+    Put(PlayerType::Cow, {51, 0});
     Play("walk 53\nwait 0.5\nwalk 50\nwait 1");
     EXPECT_FALSE(gate.Get<Collider>()->IsEnabled());
 
-    Hero(PlayerType::Pig).SetPosition({59, 0});
+    Put(PlayerType::Pig, {59, 0});
     Play("walk 55\nwait 1.2\nwalk 50");
-    Hero(PlayerType::Chick).SetPosition({57, 0});
+    Put(PlayerType::Chick, {57, 0});
     Play("wait 1.2");
     EXPECT_FALSE(gate.stoped);
 
@@ -196,7 +227,7 @@ TEST_P(LeverTest, EachHeroSwingsItBothWaysWithItsBodyAndItsTwinFollows) {
     for (const auto& [type, name] :
          {std::pair{PlayerType::Cow, "cow"}, {PlayerType::Pig, "pig"}, {PlayerType::Chick, "chick"}}) {
         SCOPED_TRACE(name);
-        Node& hero = Hero(type);
+        Node& hero = Hero(type).GetNode();
         const Vec2 start = hero.Position();
         hero.SetPosition({19, 0});
         sent.clear();

@@ -1,11 +1,11 @@
 #include "core/main_model.h"
-#include "game/game_fixture.h"
+#include "game/objects/staging.h"
 #include "level/game_controller.h"
-#include "level/hero/player.h"
 
 namespace grove {
 namespace {
 
+using namespace staging;
 using enum PlayerType;
 
 /// The pool from 10 to 23 drowns the pig and the chick, and shelves on the right. That from 28 to 36 drowns nobody.
@@ -17,7 +17,6 @@ protected:
                                           [this](bool, PlayerType hero) { hurt.push_back(hero); });
     }
 
-    static Player& Hero(PlayerType hero) { return *Player::Find(hero); }
     static float MassOf(PlayerType hero) { return Hero(hero).controller().Rigidbody().Mass(); }
     static int Bubbles() {
         int count = 0;
@@ -31,11 +30,11 @@ INSTANTIATE_TEST_SUITE_P(Hz, PoolsTest, FRAME_RATES);
 
 TEST_P(PoolsTest, EachHeroDrownsOnItsOwnAndGetsItsMassBack) {
     Play("hero chick\nwalk 13");
-    Hero(Cow).GetNode().SetPosition({16, 0});
+    Put(Cow, {16, 0});
     Play("wait 0.9");
     EXPECT_EQ(hurt, std::vector{Chick});
     EXPECT_EQ(Bubbles(), 1);
-    Hero(Cow).GetNode().SetPosition({3, 0});
+    Put(Cow, {3, 0});
 
     Play("hero pig\nwalk 11.2\nwait 1.5");
     EXPECT_EQ(Bubbles(), 2);
@@ -59,6 +58,13 @@ TEST_P(PoolsTest, ADrownedHeroComesBackOnTheBankAsLightAsEver) {
     EXPECT_EQ(Bubbles(), 0);
     EXPECT_EQ(MainModel::health, 100);
     EXPECT_GT(Hero(Chick).Position().y, -0.05f);
+}
+
+TEST_P(PoolsTest, LeavingASaveAreaOnTheBankDoesNotSaveADrowningHeroOnTheBottom) {
+    Build(R"({"prefab": "objects/save-area", "at": [9, -1], "set": {"size": [4, 4], "revive": [-1, 1]}})");
+    GameController::readyEvent.Raise();
+    Play("hero chick\nwalk 13\nuntil hero y < -2.9\nwait 0.5");
+    EXPECT_EQ(MainModel::savePointChick, (Vec2{8, 0}));
 }
 
 TEST_P(PoolsTest, EveryHeroCanSwimOutOfAHarmlessPool) {

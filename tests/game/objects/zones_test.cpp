@@ -1,18 +1,18 @@
-#include "game/game_fixture.h"
+#include "game/objects/staging.h"
 #include "level/flappy_chick_controller.h"
 #include "level/game_controller.h"
-#include "level/hero/player.h"
 #include "level/landscape/terrain.h"
 
 namespace grove {
 namespace {
+
+using namespace staging;
 
 /// The zoom zone runs from 18 to 26 and the hidden passage from 30 to 40; slow motion is at 43 and the story at 50.
 class ZonesTest : public GameTest {
 protected:
     void SetUp() override { Play("level level-test-zones\nuntil playing\nhero pig"); }
 
-    static void Put(PlayerType hero, Vec2 place) { Player::Find(hero)->GetNode().SetPosition(place); }
     static Node& Listener() { return Node::Create("listener"); }
 };
 

@@ -71,7 +71,11 @@ void Rules::PreSolve(b2Contact* contact, const b2Manifold*) {
 
     contact->SetEnabled(!IsSeam(shapeA, shapeB, normal) && (!a.oneWay || OneWayHolds(a, shapeA, *b.Host(), normal)) &&
                         (!b.oneWay || OneWayHolds(b, shapeB, *a.Host(), -normal)));
-    contact->SetFriction(b2MixFriction(a.collider.Friction(normal), b.collider.Friction(-normal)));
+    // A top grips what can rest on it, not a ceiling that it is pressed against.
+    const auto grip = [](const Piece& own, const Piece& other, Vec2 outward) {
+        return own.collider.Friction(other.Host()->Type() == BodyType::Dynamic ? outward : Vec2{});
+    };
+    contact->SetFriction(b2MixFriction(grip(a, b, normal), grip(b, a, -normal)));
     contact->SetRestitution(b2MixRestitution(a.collider.Bounce(), b.collider.Bounce()));
 }
 
