@@ -127,6 +127,23 @@ TEST_F(DangerTest, TheBurrComesForAHeroAndHurtsEverySecondUntilItLeaves) {
     EXPECT_EQ(MainModel::health, 40);
 }
 
+TEST_F(DangerTest, AChiliKilledInTheMiddleOfItsAttackDoesNotShoot) {
+    Enter("monsters");
+    Node& chili = Named("chili");
+    const Rig& rig = *chili.GetInChildren<Rig>();
+    session.Until("a pause", [&] { return rig.Current().Name() == "stand"; });
+    session.Until("the attack", [&] { return rig.Current().Name() == "attack"; });
+    const Vec2 place = chili.Position();
+    Put(PlayerType::Pig, place + Vec2{0, 1.4f});
+    for (int frame = 0; frame < 90; ++frame) {
+        session.Frame();
+        SceneTree::Top().ForEach<ObjectMonsterFireBullet>([&](const Component& bullet) {
+            EXPECT_FALSE(bullet.IsLive() && Distance(bullet.Position(), place) < 1.5f);
+        });
+    }
+    EXPECT_FALSE(Scenes::FindNode("chili"));
+}
+
 TEST_F(DangerTest, BulletsThatLeaveTheLevelAreRemovedAndAMirroredChiliShootsRight) {
     Enter("monsters");
     Scenes::FindNode("chili")->SetLocalScale({-1, 1});

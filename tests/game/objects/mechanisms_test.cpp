@@ -5,6 +5,7 @@
 #include "level/game_controller.h"
 #include "objects/effects/one_shot_effect.h"
 #include "objects/gate/object_home.h"
+#include "engine/audio/audio_source.h"
 
 namespace grove {
 namespace {
@@ -204,6 +205,36 @@ TEST_F(MechanismsTest, TheGateWantsAllThreeAtOnceButNoStars) {
     Play("walk 55");
     EXPECT_TRUE(gate.stoped);
     Play("until scene home");
+}
+
+TEST_F(MechanismsTest, WhatHumsDoesSoOnceAndFallsSilentWhenItStops) {
+    const auto playing = [](std::string_view clip) {
+        int count = 0;
+        SceneTree::Top().ForEach<AudioSource>([&](const AudioSource& source) { count += source.clip && source.clip->name == clip; });
+        return count;
+    };
+    Put(PlayerType::Cow, {53, 0});
+    Play("wait 10");
+    EXPECT_EQ(playing("home-wheel"), 1);
+    Play("walk 50\nwait 0.1");
+    EXPECT_EQ(playing("home-wheel"), 0);
+
+    for (int sending = 0; sending < 3; ++sending) Send("red", 0.2);
+    EXPECT_EQ(playing("object-door-switch"), 1);
+    Play("wait 0.5");
+    EXPECT_EQ(playing("object-door-switch"), 0);
+}
+
+TEST_F(MechanismsTest, AHeroWhoHopsOffALeversStickIsUprightAndFreeAgain) {
+    const Node& stick = *Named("lever").FindChild("stick");
+    const Player& chick = Put(PlayerType::Chick, stick.ToWorld({0, 1.3f}));
+    session.Until("the stick to carry it", [&] { return chick.GetNode().Parent() == &stick; }, 1);
+    Play("hero chick\nwait 0.5");
+    EXPECT_NEAR(DeltaAngle(0, chick.GetNode().Angle()), 0, 1);
+    Play("jump 19");
+    EXPECT_EQ(chick.GetNode().Parent(), chick.parent.Get());
+    EXPECT_NEAR(DeltaAngle(0, chick.GetNode().Angle()), 0, 0.01f);
+    EXPECT_NEAR(chick.GetNode().Scale().x, -1, 0.001f);
 }
 
 TEST_F(MechanismsTest, ADeathEffectReportsAndRemovesItself) {
