@@ -1,11 +1,11 @@
 #include "core/main_model.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/world_text.h"
 #include "engine/rig/rig.h"
 #include "game/objects/staging.h"
 #include "level/game_controller.h"
 #include "objects/effects/one_shot_effect.h"
 #include "objects/gate/object_home.h"
-#include "engine/audio/audio_source.h"
 
 namespace grove {
 namespace {
@@ -210,7 +210,8 @@ TEST_F(MechanismsTest, TheGateWantsAllThreeAtOnceButNoStars) {
 TEST_F(MechanismsTest, WhatHumsDoesSoOnceAndFallsSilentWhenItStops) {
     const auto playing = [](std::string_view clip) {
         int count = 0;
-        SceneTree::Top().ForEach<AudioSource>([&](const AudioSource& source) { count += source.clip && source.clip->name == clip; });
+        SceneTree::Top().ForEach<AudioSource>(
+            [&](const AudioSource& source) { count += source.clip && source.clip->name == clip; });
         return count;
     };
     Put(PlayerType::Cow, {53, 0});
@@ -228,7 +229,8 @@ TEST_F(MechanismsTest, WhatHumsDoesSoOnceAndFallsSilentWhenItStops) {
 TEST_F(MechanismsTest, AHeroWhoHopsOffALeversStickIsUprightAndFreeAgain) {
     const Node& stick = *Named("lever").FindChild("stick");
     const Player& chick = Put(PlayerType::Chick, stick.ToWorld({0, 1.3f}));
-    session.Until("the stick to carry it", [&] { return chick.GetNode().Parent() == &stick; }, 1);
+    session.Until(
+        "the stick to carry it", [&] { return chick.GetNode().Parent() == &stick; }, 1);
     Play("hero chick\nwait 0.5");
     EXPECT_NEAR(DeltaAngle(0, chick.GetNode().Angle()), 0, 1);
     Play("jump 19");
