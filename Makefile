@@ -28,9 +28,11 @@ format: packages
 check-format: packages
 	@clang-format --dry-run --Werror $(SOURCES)
 
+# Debian 12's default clang-tidy cannot parse the standard library's ranges.
 tidy: packages
+	@scripts/install-packages clang-tidy-19
 	@cmake --preset tidy --log-level=WARNING
-	find src tools -name '*.cpp' | xargs -P $(JOBS) -n 4 clang-tidy -p build-tidy --quiet
+	find src tools -name '*.cpp' | xargs -P $(JOBS) -n 4 clang-tidy-19 -p build-tidy --quiet
 
 packages:
 	@scripts/install-packages

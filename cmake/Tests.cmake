@@ -51,11 +51,11 @@ endforeach()
 file(GLOB maps CONFIGURE_DEPENDS content/levels/*.tmj)
 foreach(map IN LISTS maps)
     get_filename_component(layout ${map} NAME_WE)
-    file(CONFIGURE OUTPUT proofs/${layout}.play CONTENT "level ${layout}\nprove\n")
+    file(CONFIGURE OUTPUT proofs/${layout}.play CONTENT "paint 5\nlevel ${layout}\nprove\n")
     foreach(hz 30 60 120)
         add_test(NAME levels/${layout}@${hz} COMMAND playtest --hz ${hz} proofs/${layout}.play)
     endforeach()
-    file(CONFIGURE OUTPUT monkey/${layout}.play CONTENT "level ${layout}\nmonkey 30\nvideo none\ngo level\n")
+    file(CONFIGURE OUTPUT monkey/${layout}.play CONTENT "paint 2\nlevel ${layout}\nmonkey 30\nvideo none\ngo level\n")
     add_test(NAME monkey/${layout} COMMAND playtest --hz 30 monkey/${layout}.play)
 
     # Those in which the heroes are walked about must also stand up to careless play. The tutorial cannot be lost.

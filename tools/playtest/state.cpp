@@ -8,6 +8,7 @@
 #include "engine/base/strings.h"
 #include "engine/render/render.h"
 #include "engine/scene/scenes.h"
+#include "engine/time/time.h"
 #include "engine/ui/inspect.h"
 #include "engine/window/screenshot.h"
 #include "level/hero/player.h"
@@ -139,6 +140,14 @@ const Command UNTIL_STATE("until state", [](Session& session, Words& words) {
 });
 
 const Command SHOT("shot", [](Session&, Words& words) { Screenshot::Take().SavePng(words.Rest()); });
+
+/// From now on builds the triangles of every Nth frame. That runs all the drawing code but needs no OpenGL.
+const Command PAINT("paint", [](Session& session, Words& words) {
+    const auto period = static_cast<int>(std::clamp(words.NumberOr(1), 1.0, 1000.0));
+    session.draw = [period] {
+        if (Time::FrameCount() % period == 0) Render::DrawWorld();
+    };
+});
 
 const Command STATS("stats", [](Session& session, Words&) {
     const Session::Stats stats = session.TakeStats();
