@@ -21,8 +21,8 @@ grove_tests(pack-tests tests/pack)
 target_link_libraries(pack-tests PRIVATE pack-steps)
 
 grove_tests(game-tests tests/game)
-target_link_libraries(game-tests PRIVATE leaderboard-server playtest-commands leaderboard-server)
-add_dependencies(game-tests topple-grove pack playtest)
+target_link_libraries(game-tests PRIVATE playtest-commands)
+add_dependencies(game-tests topple-grove leaderboard pack playtest)
 set_property(SOURCE tests/game/shipped_content_test.cpp
     PROPERTY COMPILE_DEFINITIONS SOURCE_DIR="${PROJECT_SOURCE_DIR}" PACK_CACHE="${GROVE_PACK_CACHE}")
 

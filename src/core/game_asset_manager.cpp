@@ -44,6 +44,12 @@ SpriteRef LoadAvatar(const std::string& key) {
     }
 }
 
+void ShowAvatar(Image& image, SpriteRef avatar, bool nativeSize) {
+    if (!avatar) return;
+    image.SetSprite(avatar);
+    if (nativeSize) image.FitContent();
+}
+
 }  // namespace
 
 GROVE_COMPONENT(GameAssetManager);
@@ -107,12 +113,25 @@ Prefab GameAssetManager::GetLevel(std::string_view levelName) const {
 }
 
 void GameAssetManager::GetAvatar(int skin, Image& image, PlayerType playerType, bool nativeSize) {
-    const auto [cached, isNew] = m_avatars.try_emplace(GetPrefix(playerType, skin));
-    auto& [key, avatar] = *cached;
-    if (isNew) avatar = LoadAvatar(key);
-    if (!avatar) return;
-    image.SetSprite(avatar);
-    if (nativeSize) image.FitContent();
+    // A picture that is still on its way must not replace this one.
+    std::erase_if(m_avatarRequests, [&](const AvatarRequest& earlier) { return earlier.image.Get() == &image; });
+
+    std::string key = GetPrefix(playerType, skin);
+    if (const auto cached = m_avatars.find(key); cached != m_avatars.end()) {
+        ShowAvatar(image, cached->second, nativeSize);
+        return;
+    }
+    m_avatarRequests.push_back({std::move(key), image, nativeSize});
+    StartRoutine(LoadAvatars());
+}
+
+Routine GameAssetManager::LoadAvatars() {
+    co_await NextFrame();
+    for (const auto& [key, image, nativeSize] : std::exchange(m_avatarRequests, {})) {
+        const auto [cached, isNew] = m_avatars.try_emplace(key);
+        if (isNew) cached->second = LoadAvatar(key);
+        if (image) ShowAvatar(*image, cached->second, nativeSize);
+    }
 }
 
 }  // namespace grove

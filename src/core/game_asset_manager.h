@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace grove {
 
@@ -36,6 +37,7 @@ public:
     Prefab GetLevel(std::string_view levelName) const;
 
     /// Puts the hero's picture in that skin on the image, which stays as it is when there is no such picture.
+    /// One that has not been asked for before arrives on the next frame.
     void GetAvatar(int skin, Image& image, PlayerType playerType, bool nativeSize);
 
     ModePlay GetModePlay() const { return m_modePlay; }
@@ -45,12 +47,19 @@ public:
     ModePlay m_modePlay = ModePlay::Normal;
 
 private:
+    struct AvatarRequest {
+        std::string key;
+        Ref<Image> image;
+        bool nativeSize = false;
+    };
+
     void OnCreate() override;
     void OnStart() override;
 
     Routine ReadBundle(int framesToWait, const char* resource, std::string* bytes);
     Routine BuildBundles();
     Routine OpenScene(const Bundle* bundle);
+    Routine LoadAvatars();
 
     // Deciphered, and held only until the bundles are built.
     std::string m_seceneMain;
@@ -62,6 +71,7 @@ private:
     Bundle m_bundleSceneLevel;
     Bundle m_bundleLevel;
     std::map<std::string, SpriteRef> m_avatars;
+    std::vector<AvatarRequest> m_avatarRequests;
 };
 
 }  // namespace grove

@@ -2,8 +2,8 @@
 
 #include "core/game_asset_manager.h"
 #include "core/main_model.h"
-#include "core/text.h"
 #include "engine/assets/content_check.h"
+#include "engine/base/strings.h"
 #include "engine/scene/library.h"
 
 #include <fmt/format.h>

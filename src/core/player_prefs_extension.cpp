@@ -1,7 +1,7 @@
 #include "core/player_prefs_extension.h"
 
-#include "core/text.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "platform/platform.h"
 
 #include <algorithm>

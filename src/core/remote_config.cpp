@@ -3,8 +3,8 @@
 #include "core/json_record.h"
 #include "core/player_prefs_extension.h"
 #include "core/system_controller.h"
-#include "core/text.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "platform/platform.h"
 #include "platform/remote_values.h"
 

@@ -8,7 +8,7 @@
 
 namespace grove {
 
-// The members are named as in content/store.json.
+// The members are named as in content/catalogues/store.json.
 
 struct StoreSkinConfig {
     int id = 0;

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/main_controller.h"
-#include "core/text.h"
 #include "engine/assets/assets.h"
+#include "engine/base/strings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "platform/platform.h"

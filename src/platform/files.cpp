@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -25,15 +24,6 @@ public:
     bool IsOpen() const { return m_descriptor >= 0; }
     bool Sync() const { return fsync(m_descriptor) == 0; }
 
-    bool ReadAll(std::string& contents) const {
-        std::array<char, 16384> buffer;
-        while (const ssize_t count = read(m_descriptor, buffer.data(), buffer.size())) {
-            if (count < 0 && errno != EINTR) return false;
-            if (count > 0) contents.append(buffer.data(), count);
-        }
-        return true;
-    }
-
     bool WriteAll(std::string_view contents) const {
         while (!contents.empty()) {
             const ssize_t count = write(m_descriptor, contents.data(), contents.size());
@@ -49,22 +39,15 @@ private:
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    const OpenFile file(path, O_RDONLY);
-    std::string contents;
-    if (!file.IsOpen() || !file.ReadAll(contents)) return std::nullopt;
-    return contents;
-}
-
 bool ReplaceFile(const std::string& path, std::string_view contents) {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    std::error_code ignored;  // Opening the draft reports what is wrong with the folder.
-    std::filesystem::create_directories(folder, ignored);
+    std::error_code folderError;
+    if (!folder.empty()) std::filesystem::create_directories(folder, folderError);
 
     const std::string draftPath = path + ".new";
     const OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
     if (!draft.IsOpen() || !draft.WriteAll(contents) || !draft.Sync() || rename(draftPath.c_str(), path.c_str()) != 0) {
-        Log::Error("Cannot write {}: {}", path, std::strerror(errno));
+        Log::Error("Cannot write {}: {}", path, folderError ? folderError.message() : std::strerror(errno));
         unlink(draftPath.c_str());
         return false;
     }

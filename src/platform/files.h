@@ -1,13 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace grove::platform {
-
-/// Nothing when the file is missing or cannot be read to its end.
-std::optional<std::string> ReadWholeFile(const std::string& path);
 
 /// Whenever the process or the power stops, `path` holds either its old contents or `contents`. Creates the folder.
 /// A failure is logged and leaves the old file whole.

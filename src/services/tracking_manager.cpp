@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/strings.h"
 #include "platform/ad_mediation.h"
 #include "platform/analytics.h"
 #include "platform/platform.h"
@@ -24,18 +25,6 @@ constexpr int LAST_NAMED_ADVENTURE = 10;
 
 std::string Suffixed(std::string_view name, const auto& suffix) {
     return fmt::format("{}{}", name, suffix);
-}
-
-std::string UpperCase(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    return result;
-}
-
-std::string LowerCase(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    return result;
 }
 
 TypedParameters ForLevel(int level) {
@@ -76,13 +65,13 @@ void Send(std::string_view name, const TypedParameters& parameters = {}) {
     ToPlayAnalytics(name, parameters);
 }
 
-void SendStart(std::string_view name, int level, int lastNamed) {
-    if (level <= lastNamed) ToCloud(fmt::format("{}_{}", name, level));
+void SendStart(std::string_view name, std::string_view prefix, int level, int lastNamed) {
+    if (level <= lastNamed) ToCloud(Suffixed(prefix, level));
     Send(name, ForLevel(level));
 }
 
-void SendCompletion(std::string_view name, int level, int lastNamed, int lastAttributed) {
-    const std::string levelName = fmt::format("{}_{}", name, level);
+void SendCompletion(std::string_view name, std::string_view prefix, int level, int lastNamed, int lastAttributed) {
+    const std::string levelName = Suffixed(prefix, level);
     if (level <= lastNamed) {
         ToCloud(levelName);
         SocialSdkManager::TrackingCompleteLevel(level);
@@ -95,20 +84,20 @@ void SendCompletion(std::string_view name, int level, int lastNamed, int lastAtt
 }  // namespace
 
 void StartLevel(int level) {
-    SendStart("LEVEL_START", level, LAST_NAMED_START);
+    SendStart("LEVEL_START", "LEVEL_START_", level, LAST_NAMED_START);
 }
 
 void StartLevelAdventure(int level) {
-    SendStart("LEVEL_RUN_START", level, LAST_NAMED_ADVENTURE);
+    SendStart("LEVEL_RUN_START", "LEVEL_RUN_START_", level, LAST_NAMED_ADVENTURE);
 }
 
 void CompleteLevel(int level) {
-    SendCompletion("COMPLETE_LEVEL", level, LAST_NAMED_COMPLETION, LAST_ATTRIBUTED_COMPLETION);
+    SendCompletion("COMPLETE_LEVEL", "COMPLETE_LEVEL_", level, LAST_NAMED_COMPLETION, LAST_ATTRIBUTED_COMPLETION);
     ToPlayAnalytics(Suffixed("COMPLETE_LEVEL_", level));
 }
 
 void CompleteLevelAdventure(int level) {
-    SendCompletion("LEVEL_RUN_COMPLETE", level, LAST_NAMED_ADVENTURE, LAST_NAMED_ADVENTURE);
+    SendCompletion("LEVEL_RUN_COMPLETE", "LEVEL_RUN_COMPLETE_", level, LAST_NAMED_ADVENTURE, LAST_NAMED_ADVENTURE);
 }
 
 void FailLevel(int level) {
@@ -206,7 +195,7 @@ void WatchAdsTrySkin(int skin, PlayerType hero) {
 }
 
 void DetailAdsTrySkins(int skin, PlayerType hero) {
-    Send(fmt::format("DETAIL_AD_TRY_SKIN_{}_{}", UpperCase(NameOf(hero)), skin));
+    Send(fmt::format("DETAIL_AD_TRY_SKIN_{}_{}", ToUpper(NameOf(hero)), skin));
 }
 
 void TrySkinAdsInGame(int skin) {
@@ -365,7 +354,7 @@ void InterstitialSelectLevel(int level) {
 }
 
 void ShowInterstitial(std::string_view placement) {
-    Send(Suffixed("INTERSTITIAL_", UpperCase(placement)));
+    Send(Suffixed("INTERSTITIAL_", ToUpper(placement)));
 }
 
 void AdsImpression(const platform::AdImpression* record) {
@@ -382,7 +371,7 @@ void AdsImpression(const platform::AdImpression* record) {
     ToCloud("ad_impression", parameters);
     ToCloud("ad_impression_tovu", {{"currency", CURRENCY}, {"value", revenue}});
     ToAttribution("ad_impression", parameters);
-    platform::Get().attribution->LogAdRevenue({.network = LowerCase(mediation.Name()),
+    platform::Get().attribution->LogAdRevenue({.network = ToLower(mediation.Name()),
                                                .mediationKind = std::string(mediation.AttributionKind()),
                                                .revenue = revenue,
                                                .currency = CURRENCY,

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include "engine/base/files.h"
 #include "platform/files.h"
 #include "support/temp_dir.h"
 
@@ -23,8 +24,8 @@ protected:
         const std::string command = fmt::format("cd {} && ASAN_OPTIONS=detect_leaks=0 '{}' {} > output 2> log",
                                                 dir.Path(), platform::BesideProgram("playtest"), arguments);
         const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, platform::ReadWholeFile(dir.File("output")).value(),
-                platform::ReadWholeFile(dir.File("log")).value()};
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadWholeFile(dir.File("output")).value(),
+                ReadWholeFile(dir.File("log")).value()};
     }
 
     const TempDir dir;

@@ -7,6 +7,7 @@
 #include "engine/scene/blueprint.h"
 #include "engine/scene/component.h"
 #include "engine/scene/library.h"
+#include "engine/base/files.h"
 #include "platform/files.h"
 #include "playtest/session.h"
 #include "support/temp_dir.h"
@@ -22,7 +23,7 @@ Names NamesInCode(const char* folder, std::string_view before, char after) {
     Names names;
     for (const auto& file : fs::recursive_directory_iterator(fs::path(SOURCE_DIR) / folder)) {
         if (!file.is_regular_file()) continue;
-        const std::string code = platform::ReadWholeFile(file.path()).value();
+        const std::string code = ReadWholeFile(file.path()).value();
         for (size_t at = code.find(before); at != std::string::npos; at = code.find(before, at + 1)) {
             std::string_view rest = std::string_view(code).substr(at + before.size());
             names.emplace(TakeUntil(rest, after));
@@ -89,7 +90,7 @@ TEST(LevelLists, PackRefusesThoseThatDoNotFitTheMaps) {
     const TempDir dir;
     fs::copy(fs::path(SOURCE_DIR) / "content", dir.File("content"), fs::copy_options::recursive);
     const std::string lists = dir.File("content/prefabs/core/level-lists.json");
-    const std::string intact = platform::ReadWholeFile(lists).value();
+    const std::string intact = ReadWholeFile(lists).value();
     std::string manyMore = R"("13")";
     for (int count = 0; count < 20; ++count) manyMore += R"(, "13")";
     const std::array<std::string, 3> cases[] = {
@@ -103,7 +104,7 @@ TEST(LevelLists, PackRefusesThoseThatDoNotFitTheMaps) {
         const std::string command = fmt::format("'{}' {} {} --cache '{}' 2> {}", platform::BesideProgram("pack"),
                                                 dir.File("content"), dir.File("out"), PACK_CACHE, dir.File("log"));
         EXPECT_NE(std::system(command.c_str()), 0);
-        const std::string log = platform::ReadWholeFile(dir.File("log")).value();
+        const std::string log = ReadWholeFile(dir.File("log")).value();
         EXPECT_NE(log.find(complaint), std::string::npos) << log;
     }
 }

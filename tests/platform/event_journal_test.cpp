@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/files.h"
+#include "engine/base/files.h"
 #include "support/temp_dir.h"
 
 namespace grove::platform {

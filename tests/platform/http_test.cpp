@@ -5,6 +5,7 @@
 #include "platform/desktop/local_leaderboard.h"
 #include "platform/files.h"
 #include "support/raw_server.h"
+#include "support/server_program.h"
 #include "support/temp_dir.h"
 
 namespace grove::platform {
@@ -38,6 +39,23 @@ TEST(CurlHttp, EveryWayOfFailingIsReportedWithoutTheAddress) {
     }
     CurlHttp impatient(50ms);
     EXPECT_TRUE(Exchange(impatient, {.url = RawServer().Url()}).Failed());
+}
+
+TEST(CurlHttp, RefusesACertificateThatNobodyVouchesFor) {
+    const TempDir folder;
+    const std::string identity = fmt::format(
+        "openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 "
+        "-keyout {0}/key -out {0}/certificate 2> /dev/null",
+        folder.Path());
+    ASSERT_EQ(std::system(identity.c_str()), 0);
+    const ServerProgram server(
+        fmt::format("openssl s_server -www -accept 127.0.0.1:0 -key {0}/key -cert {0}/certificate", folder.Path()),
+        "ACCEPT ");
+
+    CurlHttp http;
+    const HttpResponse reply = Exchange(http, {.url = "https://" + server.Address()});
+    EXPECT_NE(reply.error.find("certificate"), std::string::npos) << reply.error;
+    EXPECT_EQ(reply.body, "");
 }
 
 TEST(CurlHttp, AHangingTransferHoldsUpNeitherOthersNorTheExit) {

@@ -9,18 +9,16 @@
 #include <thread>
 
 #include "engine/assets/assets.h"
+#include "engine/base/files.h"
 
 namespace grove::pack {
 
 namespace fs = std::filesystem;
 
 std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    std::string bytes(error ? 0 : size, '\0');
-    if (error || !file.read(bytes.data(), std::ssize(bytes))) throw Refusal(path.string(), "cannot be read");
-    return bytes;
+    std::optional<std::string> bytes = ReadWholeFile(path);
+    if (!bytes) throw Refusal(path.string(), "cannot be read");
+    return *std::move(bytes);
 }
 
 void WriteFile(const fs::path& path, std::string_view bytes) {

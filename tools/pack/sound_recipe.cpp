@@ -11,6 +11,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/base/strings.h"
+
 namespace grove::pack {
 namespace {
 
@@ -33,13 +35,6 @@ const std::map<std::string_view, Glide::Shape> SHAPES = {{"sine", Glide::Shape::
 
 void Check(bool sound, std::string_view reason) {
     if (!sound) throw std::runtime_error(std::string(reason));
-}
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::istringstream stream(text);
-    for (std::string part; std::getline(stream, part, separator);) parts.push_back(part);
-    return parts;
 }
 
 std::vector<std::string> SplitWords(const std::string& text) {
@@ -115,7 +110,7 @@ SoundLayer ParseLayer(const std::string& text, int line) {
 template <class Parse>
 void ForEachLine(std::string_view text, Parse parse) {
     int number = 0;
-    for (const std::string& line : Split(std::string(text), '\n')) {
+    for (const std::string& line : Split(text, '\n')) {
         try {
             parse(line, ++number);
         } catch (const std::runtime_error& error) {

@@ -8,6 +8,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/base/files.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "playtest/session.h"
@@ -100,7 +101,7 @@ bool LiveApart(const Life& life, const std::string& file, Options& options) {
 }
 
 bool PlayFile(const std::string& file, Options options) {
-    const std::optional<std::string> script = platform::ReadWholeFile(file);
+    const std::optional<std::string> script = ReadWholeFile(file);
     if (!script) throw Failure("cannot read {}", file);
     const std::vector<Life> lives = SplitAtRestarts(*script);
     return std::ranges::all_of(lives, [&](const Life& life) {

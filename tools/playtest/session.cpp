@@ -173,9 +173,7 @@ void Session::Until(std::string_view what, const std::function<bool()>& done, do
 }
 
 std::string Session::Scene() const {
-    std::string name = Scenes::Current();
-    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return name;
+    return ToLower(Scenes::Current());
 }
 
 std::string Session::Level() const {

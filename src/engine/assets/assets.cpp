@@ -4,12 +4,12 @@
 
 #include <bit>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <stdexcept>
 
 #include "engine/assets/sound_clip.h"
 #include "engine/assets/sprite.h"
+#include "engine/base/files.h"
 #include "engine/base/strings.h"
 
 namespace grove::Assets {
@@ -19,16 +19,8 @@ std::string g_folder;
 std::map<std::string, std::string, std::less<>> g_checksums;  ///< By resource.
 std::optional<std::string> g_damage;
 
-std::optional<std::string> ReadWhole(const std::string& path) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) return std::nullopt;
-    std::string bytes(static_cast<size_t>(file.tellg()), '\0');
-    if (!file.seekg(0).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
-    return bytes;
-}
-
 std::optional<std::string> ReadIntact(std::string_view name) {
-    std::optional<std::string> bytes = ReadWhole(Path(name));
+    std::optional<std::string> bytes = ReadWholeFile(Path(name));
     if (bytes && Checksum(*bytes) != g_checksums.find(name)->second) bytes.reset();
     return bytes;
 }
@@ -48,7 +40,7 @@ std::string Checksum(std::string_view bytes) {
 }
 
 void Open(const std::string& folder) {
-    const auto manifest = ReadWhole(folder + "/" + MANIFEST);
+    const auto manifest = ReadWholeFile(folder + "/" + MANIFEST);
     if (!manifest) throw std::runtime_error("no packed content in " + folder);
     g_folder = folder;
     g_damage.reset();

@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace grove {
 
@@ -21,6 +23,13 @@ inline std::string_view TakeUntil(std::string_view& text, char separator) {
     return head;
 }
 
+/// Empty pieces are kept, so there is always at least one.
+std::vector<std::string> Split(std::string_view text, char separator);
+
+/// These change only the letters A to Z, whatever the locale.
+std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
+
 /// The number that the whole of `text` spells, whatever the locale.
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
@@ -29,5 +38,10 @@ std::optional<Number> ParseNumber(std::string_view text) {
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
 }
+
+/// Nothing unless the whole text, but for white space around it, is a number that fits.
+std::optional<int> ParseInt(std::string_view text);
+/// Likewise for a finite number, with "." or "," as its decimal mark.
+std::optional<double> ParseDecimal(std::string_view text);
 
 }  // namespace grove

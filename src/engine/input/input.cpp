@@ -46,6 +46,7 @@ struct State {
 
     Batch frame;
     Keys held;
+    bool keysHidden = false;
     int touchCount = 0;
     std::array<int, KEY_COUNT> stepPressFrames{};
 };
@@ -54,6 +55,14 @@ State g_state;
 
 size_t Index(Key key) {
     return static_cast<size_t>(key);
+}
+
+void ForgetKeys() {
+    g_state.held.reset();
+    g_state.frame.pressed.reset();
+    g_state.frame.released.reset();
+    g_state.frame.typed.clear();
+    g_state.stepPressFrames.fill(0);
 }
 
 }  // namespace
@@ -101,16 +110,25 @@ void Input::PostWheel(Vec2 notches, ScreenPoint position) {
 
 void Input::PostReleaseAll() {
     for (size_t key = 0; key < KEY_COUNT; ++key) PostKey(static_cast<Key>(key), false);
+    PostCancelFingers();
+}
+
+void Input::PostCancelFingers() {
     while (!g_state.deviceFingers.empty()) {
         const PointerEvent last = g_state.deviceFingers.back();
         PostPointer(PointerEvent::Phase::Cancel, last.finger, last.position);
     }
 }
 
+void Input::HideKeys(bool hidden) {
+    g_state.keysHidden = hidden;
+}
+
 void Input::BeginFrame() {
     std::swap(g_state.frame, g_state.posted);
     g_state.posted.Clear();
     g_state.held = g_state.deviceKeys | g_state.frame.pressed;
+    if (g_state.keysHidden) ForgetKeys();
     g_state.touchCount = static_cast<int>(g_state.deviceFingers.size()) + g_state.frame.fingersLifted;
     for (size_t key = 0; key < KEY_COUNT; ++key) {
         int& frames = g_state.stepPressFrames[key];

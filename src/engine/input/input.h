@@ -45,8 +45,14 @@ void PostPointer(PointerEvent::Phase phase, int finger, ScreenPoint position);
 void PostText(std::string_view text);
 /// In notches; y is positive away from the player and x to the right.
 void PostWheel(Vec2 notches, ScreenPoint position);
+/// Takes every finger off the screen without a tap. One that really stays down is ignored until it is lifted.
+void PostCancelFingers();
 /// Lets go of every key and finger, as when the window loses the focus.
 void PostReleaseAll();
+
+/// While hidden, no key is held or pressed and nothing is typed. A key that is still down afterwards is held again,
+/// but does not count as a press.
+void HideKeys(bool hidden);
 
 /// Makes what was posted since the last call this frame's input.
 void BeginFrame();

@@ -2,6 +2,7 @@
 
 #include "engine/base/json_depth.h"
 #include "engine/base/log.h"
+#include "engine/base/files.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/platform.h"

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/base/log.h"
+#include "engine/base/files.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 

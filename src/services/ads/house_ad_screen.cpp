@@ -1,6 +1,7 @@
 #include "services/ads/house_ad_screen.h"
 
 #include "engine/audio/audio.h"
+#include "engine/input/input.h"
 #include "platform/platform.h"
 #include "services/ads/house_clip_view.h"
 
@@ -10,6 +11,8 @@ namespace {
 void HoldGame(bool hold) {
     Time::SetSuspended(hold);
     Audio::SetPaused(hold);
+    // The clip's picture stops fingers, but not keys.
+    Input::HideKeys(hold);
 }
 
 }  // namespace
@@ -27,6 +30,8 @@ void HouseAdScreen::Open(const platform::HouseClip::Showing& showing) {
     m_clip = Instantiate(m_clipPrefab, &GetNode());
     Ref<HouseClipView>(m_clip->Get<HouseClipView>())->Begin(showing.seconds, showing.rewarded);
     HoldGame(showing.pausesGame);
+    // Or a finger left on a pad would take hold of it again when the clip goes.
+    Input::PostCancelFingers();
 }
 
 void HouseAdScreen::Close() {

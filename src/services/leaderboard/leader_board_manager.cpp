@@ -15,7 +15,6 @@ using ReplyHandler = Callback<const platform::HttpResponse&>;
 
 constexpr const char* KEY_USER = "leader_board_user";
 constexpr const char* KEY_READY = "leader_board_ready";
-constexpr const char* LOG_PREFIX = "=========Leader Board - ";
 constexpr float RETRY_SECONDS = 1;
 
 void Send(HttpRequest::Method method, std::string_view path, std::string_view query, std::string body,
@@ -68,21 +67,22 @@ void LeaderBoardManager::Save() const {
     if (m_firsTime) platform::Prefs().SetInt(KEY_READY, 1);
 }
 
-void LeaderBoardManager::LogOutcome(std::string_view action, const Response& response) const {
+void LeaderBoardManager::LogOutcome(const Response& response, std::string_view resultLine,
+                                    std::string_view errorLine) const {
     if (response.Failed()) {
-        Log::Debug("{}{} error::{}", LOG_PREFIX, action, response.error);
+        Log::Debug("{}{}", errorLine, response.error);
     } else {
-        Log::Debug("{}{} result::{}", LOG_PREFIX, action, MaskUserIds(response.body, m_user ? m_user->user_id : ""));
+        Log::Debug("{}{}", resultLine, MaskUserIds(response.body, m_user ? m_user->user_id : ""));
     }
 }
 
 void LeaderBoardManager::Login() {
-    Log::Debug("{}Start login...", LOG_PREFIX);
+    Log::Debug("=========Leader Board - Start login...");
     Post("/user/login", Write(LoginRequest{m_user ? m_user->user_id : ""}), {this, &LeaderBoardManager::OnLoginReply});
 }
 
 void LeaderBoardManager::OnLoginReply(const Response& response) {
-    LogOutcome("Login", response);
+    LogOutcome(response, "=========Leader Board - Login result::", "=========Leader Board - Login error::");
     if (response.Failed()) {
         StartRoutine(RetryLogin());
         return;
@@ -107,7 +107,7 @@ Routine LeaderBoardManager::RetryLogin() {
 
 void LeaderBoardManager::UpdateData() {
     if (!m_login || !m_user) return;
-    Log::Debug("{}Start update data...", LOG_PREFIX);
+    Log::Debug("=========Leader Board - Start update data...");
     const UserDataInfo totals{
         .level = MainModel::mapLevel, .skin = MainModel::totalSkin(), .coin = MainModel::totalCoin};
     Post("/leaderboard/update", Write(UpdateDataRequest{m_user->user_id, totals}),
@@ -120,7 +120,7 @@ void LeaderBoardManager::OnUploadReply(const Response& response) {
         m_firsTime = true;
         Save();
     }
-    LogOutcome("Update data", response);
+    LogOutcome(response, "=========Leader Board - Update data result::", "=========Leader Board - Update data error::");
 }
 
 void LeaderBoardManager::LoadBoard(LeaderBoard order) {
@@ -129,7 +129,7 @@ void LeaderBoardManager::LoadBoard(LeaderBoard order) {
         rankEvent.Raise(order, nullptr);
         return;
     }
-    Log::Debug("{}Start get board...", LOG_PREFIX);
+    Log::Debug("=========Leader Board - Start get board...");
     const std::string query =
         fmt::format("&user_id={}&order_by={}", platform::EscapeQueryValue(m_user->user_id), QueryValue(order));
     Send(HttpRequest::Method::Get, "/leaderboard/list", query, "",
@@ -137,7 +137,7 @@ void LeaderBoardManager::LoadBoard(LeaderBoard order) {
 }
 
 void LeaderBoardManager::OnBoardReply(LeaderBoard order, const Response& response) {
-    LogOutcome("Get board", response);
+    LogOutcome(response, "=========Leader Board - Get board result::", "=========Leader Board - Get board error::");
     if (response.Failed()) {
         rankEvent.Raise(order, nullptr);
         return;
@@ -151,9 +151,12 @@ void LeaderBoardManager::OnBoardReply(LeaderBoard order, const Response& respons
 
 void LeaderBoardManager::UpdateInfo() {
     if (!m_user) return;
-    Log::Debug("{}Start update info...", LOG_PREFIX);
-    Post("/user/update", Write(UpdateInfoRequest{*m_user}),
-         {this, [this](const Response& response) { LogOutcome("Update info", response); }});
+    Log::Debug("=========Leader Board - Start update info...");
+    const auto answered = [this](const Response& response) {
+        LogOutcome(response,
+                   "=========Leader Board - Update info result::", "=========Leader Board - Update info error::");
+    };
+    Post("/user/update", Write(UpdateInfoRequest{*m_user}), {this, answered});
 }
 
 }  // namespace grove

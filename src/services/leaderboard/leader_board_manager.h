@@ -10,9 +10,8 @@
 namespace grove {
 
 namespace platform {
-
 struct HttpResponse;
-}  // namespace platform
+}
 
 /// Keeps the player on the leaderboard service: logs in, uploads the totals and fetches the top lists.
 class LeaderBoardManager final : public Component {
@@ -46,7 +45,7 @@ private:
     void OnUploadReply(const Response& response);
     void OnBoardReply(LeaderBoard order, const Response& response);
     void Save() const;
-    void LogOutcome(std::string_view action, const Response& response) const;
+    void LogOutcome(const Response& response, std::string_view resultLine, std::string_view errorLine) const;
 
     bool m_login = false;
     bool m_firsTime = false;  ///< An upload has succeeded on this device.

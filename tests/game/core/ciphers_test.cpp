@@ -1,5 +1,6 @@
 #include "core/game_constant.h"
 #include "core/game_utils.h"
+#include "engine/base/files.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "support/temp_dir.h"
@@ -32,7 +33,7 @@ TEST(AssetCipher, AgreesWithTheOpensslCommand) {
             " && openssl enc -aes-128-cbc -nopad -K {:02x} -iv $vector -in plain -out enciphered",
             dir.Path(), platform::ApplicationId(), fmt::join(ENCRYPT_KEY, ""));
         ASSERT_EQ(std::system(command.c_str()), 0);
-        const std::string expected = platform::ReadWholeFile(dir.File("enciphered")).value();
+        const std::string expected = ReadWholeFile(dir.File("enciphered")).value();
 
         EXPECT_TRUE(std::ranges::equal(GameUtils::Encrypt(BytesOf(plain), ENCRYPT_KEY), BytesOf(expected))) << size;
         EXPECT_TRUE(std::ranges::equal(GameUtils::Decrypt(BytesOf(expected), ENCRYPT_KEY), BytesOf(padded))) << size;

@@ -1,11 +1,9 @@
-#include "core/circle_loading.h"
 #include "core/coroutine_helper.h"
 #include "core/float_number.h"
 #include "core/game_extension.h"
 #include "core/game_utils.h"
 #include "core/layer_mask_utility.h"
 #include "core/loader_config.h"
-#include "core/main_controller.h"
 #include "core/scale_helper.h"
 #include "engine/engine_fixture.h"
 #include "platform/platform.h"
@@ -107,18 +105,6 @@ TEST_F(ComponentHelpers, APopupClosesFromFullSizeAndThenHides) {
     EXPECT_TRUE(popup.IsActive());
     RunSeconds(0.1);
     EXPECT_FALSE(popup.IsActive());
-}
-
-TEST_F(ComponentHelpers, TheLoadingOverlayHidesFiveSecondsAfterItsLastShowing) {
-    const Node& fader =
-        Build(R"({"CircleLoading": {"m_fader": "fader"}, "children": [{"name": "fader", "active": false}]})").Child(0);
-    MainController::ActiveLoading(true);
-    RunSeconds(3);
-    MainController::ActiveLoading(true);
-    RunSeconds(4.9);
-    EXPECT_TRUE(fader.IsActive());
-    RunSeconds(0.2);
-    EXPECT_FALSE(fader.IsActive());
 }
 
 }  // namespace

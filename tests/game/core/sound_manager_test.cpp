@@ -1,10 +1,13 @@
 #include "core/sound_manager.h"
 
+#include <set>
+
 #include "core/main_model.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/bundle.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/strings.h"
 #include "engine/engine_fixture.h"
 #include "engine/scene/scenes.h"
 #include "platform/platform.h"
@@ -44,6 +47,21 @@ TEST_F(SoundManagerTest, SoundsRemoveThemselvesUnlessTheyLoop) {
     RunSeconds(0.3);
     EXPECT_FALSE(once);
     EXPECT_TRUE(looped);
+}
+
+TEST_F(SoundManagerTest, EveryPackedClipIsASoundOfItsOwnAndCanBePlayedByName) {
+    Create();
+    std::set<std::string> recordings;
+    int tunes = 0;
+    for (const std::string& line : Split(Trim(Assets::Read(SoundClips::INDEX).value()), '\n')) {
+        const std::string name = line.substr(0, line.find_first_of(" \t"));
+        SCOPED_TRACE(name);
+        const ClipRef clip = SoundManager::PlaySound(name)->Get<AudioSource>()->clip;
+        ASSERT_TRUE(clip);
+        EXPECT_TRUE(recordings.insert(Assets::Read(SoundClips::Resource(name)).value()).second);
+        if (clip->music && clip->seconds >= 30) ++tunes;
+    }
+    EXPECT_EQ(tunes, 4);
 }
 
 TEST_F(SoundManagerTest, TheFirstMusicOfASceneKeepsPlaying) {

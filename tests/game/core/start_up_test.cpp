@@ -9,6 +9,7 @@
 #include "engine/ui/slider.h"
 #include "game/game_fixture.h"
 #include "platform/desktop/desktop_remote_values.h"
+#include "engine/base/files.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "support/temp_dir.h"
@@ -78,6 +79,26 @@ TEST_F(StartUp, OpeningASceneKillsEvenTheTweensOfWhatOutlivesIt) {
     EXPECT_FALSE(GameAssetManager::api->GetLevel("that-is-not-there"));
 }
 
+TEST_F(StartUp, TheBundlesAreOfNoUseUntilTheyAreDeciphered) {
+    for (const char* resource : {"bundles/scene-main", "bundles/scene-level", "bundles/levels"}) {
+        EXPECT_ANY_THROW(Bundle::FromBytes(Assets::Read(resource).value())) << resource;
+    }
+}
+
+TEST_F(StartUp, TheLoadingOverlayCoversEitherSceneUntilFiveSecondsAfterItsLastShowing) {
+    Play("level level-01\nuntil playing");
+    for (const char* button : {"ShowPanelPauseOnclick", "PlayOnclick"}) {
+        Play(fmt::format("until button {}", button));
+        for (const double seconds : {3.0, 4.9}) {
+            MainController::ActiveLoading(true);
+            session.Wait(seconds);
+            Play("expect buttons == []");
+        }
+        Play(fmt::format("wait 0.2\nexpect buttons has \"{}\"", button));
+        GameAssetManager::api->OpenSceneMain();
+    }
+}
+
 TEST_F(StartUp, AnAvatarIsDecipheredOnceAndAMissingOneChangesNothing) {
     Play("launch");
     EXPECT_EQ(Assets::Read("avatars/Pig_12.png").value().find("PNG\r\n"), std::string::npos);
@@ -88,7 +109,14 @@ TEST_F(StartUp, AnAvatarIsDecipheredOnceAndAMissingOneChangesNothing) {
 
     GameAssetManager::api->GetAvatar(12, first, PlayerType::Pig, true);
     GameAssetManager::api->GetAvatar(12, second, PlayerType::Pig, false);
+    GameAssetManager::api->GetAvatar(13, Node::Create("gone").Add<Image>(), PlayerType::Pig, false);
+    Scenes::FindNode("gone")->Destroy();
+    Play("wait 0.05");
+    // The later request wins, though only the earlier one has to wait.
+    GameAssetManager::api->GetAvatar(14, first, PlayerType::Pig, false);
+    GameAssetManager::api->GetAvatar(12, first, PlayerType::Pig, false);
     GameAssetManager::api->GetAvatar(999, second, PlayerType::Pig, true);
+    Play("wait 0.05");
 
     const SpriteRef avatar = first.GetSprite();
     ASSERT_TRUE(avatar);
@@ -125,7 +153,7 @@ TEST(BrokenContent, EndsTheGameWithAMessageThatNamesTheFile) {
     for (const auto& [resource, spoil] : cases) {
         SCOPED_TRACE(resource);
         const std::string file = dir.File("assets/") + resource;
-        const std::string intact = platform::ReadWholeFile(file).value();
+        const std::string intact = ReadWholeFile(file).value();
         fs::remove(file);
         if (const auto spoiled = spoil(intact)) platform::ReplaceFile(file, *spoiled);
         platform::ReplaceFile(dir.File("prefs.json"), R"({"user-coin": 700})");
@@ -138,7 +166,7 @@ TEST(BrokenContent, EndsTheGameWithAMessageThatNamesTheFile) {
         platform::ReplaceFile(file, intact);
 
         EXPECT_EQ(WEXITSTATUS(status), 1);
-        const std::string log = platform::ReadWholeFile(dir.File("log")).value();
+        const std::string log = ReadWholeFile(dir.File("log")).value();
         EXPECT_NE(log.find(file), std::string::npos) << log;
         EXPECT_EQ(platform::Preferences(dir.File("prefs.json")).GetInt("user-coin"), 700);
     }

@@ -1,4 +1,4 @@
-#include "core/text.h"
+#include "engine/base/strings.h"
 #include "engine/rig/rig.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"

@@ -1,9 +1,10 @@
 #include "game/services/services_fixture.h"
-#include "leaderboard/server.h"
+#include "platform/files.h"
 #include "platform/http.h"
 #include "services/leaderboard/leader_board_manager.h"
 #include "services/leaderboard/protocol.h"
 #include "support/raw_server.h"
+#include "support/server_program.h"
 
 namespace grove {
 namespace {
@@ -53,8 +54,11 @@ protected:
 };
 
 TEST_F(LeaderboardClient, LogsInUploadsAndFetchesThenKeepsItsIdInTheNextRun) {
-    const leaderboard::Server server(m_folder.File("server.db"), "127.0.0.1", 0);
-    for (const std::string& url : {fmt::format("http://127.0.0.1:{}", server.Port()), std::string()}) {
+    const ServerProgram server(
+        fmt::format("'{}' --port 0 --db {}", platform::BesideProgram("leaderboard"), m_folder.File("server.db")),
+        "Listening on ");
+    EXPECT_TRUE(server.Address().starts_with("http://127.0.0.1:")) << server.Address();
+    for (const std::string& url : {server.Address(), std::string()}) {
         SCOPED_TRACE(url);
         m_settings.leaderboardUrl = url;
         m_lists.clear();
@@ -71,7 +75,10 @@ TEST_F(LeaderboardClient, LogsInUploadsAndFetchesThenKeepsItsIdInTheNextRun) {
         Boot();
         ASSERT_TRUE(StepUntil(Frame, Ready));
         EXPECT_EQ(SavedId(), id);
+        LeaderBoardManager::api->UpdateInfo();
+        ASSERT_TRUE(StepUntil(Frame, [&] { return Logged(R"(Update info result::{"status":1,)") > 0; }));
         EXPECT_EQ(Logged(id), 0);
+        m_log.text.clear();
     }
 }
 

@@ -1,6 +1,6 @@
 #include "game/services/services_fixture.h"
 #include "platform/desktop/journal_services.h"
-#include "platform/files.h"
+#include "engine/base/files.h"
 
 namespace grove {
 namespace {
@@ -42,7 +42,7 @@ TEST_F(PhoneServices, TheReminderIsScheduledOnceForTheLocalDay) {
     PowerOn();
     platform::Get().clock.Set(86400 + 3600, -5 * 3600);  // 20:00 on the first of January, five hours behind.
     Launch();
-    const std::string journal = platform::ReadWholeFile(m_folder.File("analytics.jsonl")).value();
+    const std::string journal = ReadWholeFile(m_folder.File("analytics.jsonl")).value();
     EXPECT_NE(journal.find(R"("fire_time":"1970-01-01 18:00:00","repeat_seconds":86400)"), std::string::npos)
         << journal;
 

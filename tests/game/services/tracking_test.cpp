@@ -1,6 +1,6 @@
 #include "game/services/services_fixture.h"
 #include "platform/ad_mediation.h"
-#include "platform/files.h"
+#include "engine/base/files.h"
 #include "services/tracking_manager.h"
 
 namespace grove {
@@ -50,7 +50,7 @@ TEST_F(Tracking, EachBackendGetsItsOwnFormOfTheParameters) {
     AdsImpression(&withoutRevenue);
 
     // clang-format off
-    EXPECT_EQ(platform::ReadWholeFile(m_folder.File("analytics.jsonl")).value(),
+    EXPECT_EQ(ReadWholeFile(m_folder.File("analytics.jsonl")).value(),
 R"json({"service":"cloud","event":"UNLOCK_SKIN","parameters":{"skin":4,"player_type":"Pig"}}
 {"service":"attribution","event":"UNLOCK_SKIN","parameters":{"skin":"4","player_type":"Pig"}}
 {"service":"game-analytics","event":"UNLOCK_SKIN","parameters":{"skin":"4","player_type":"Pig"}}

@@ -2,18 +2,17 @@
 
 #include "core/main_controller.h"
 #include "core/main_model.h"
-#include "game/game_fixture.h"
+#include "game/home/home_fixture.h"
 
 #include <algorithm>
 
 namespace grove {
 
 /// Starts on the home screen.
-class ShopTest : public GameTest {
+class ShopTest : public HomeTest {
 protected:
     void GoHome(int mapLevel, int coins) {
-        Play(fmt::format("remote FORCE_PLAY_BEGIN false\npref map-level {}\npref user-coin {}", mapLevel - 1, coins));
-        Play("launch\nuntil button ShopOnclick");
+        LaunchHome(fmt::format("pref map-level {}\npref user-coin {}", mapLevel - 1, coins));
     }
 
     /// Taps, and waits for any video that this starts.

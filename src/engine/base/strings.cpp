@@ -1,4 +1,4 @@
-#include "core/text.h"
+#include "engine/base/strings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +23,14 @@ std::string ToLower(std::string_view text) {
         if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
     }
     return lower;
+}
+
+std::string ToUpper(std::string_view text) {
+    std::string upper(text);
+    for (char& letter : upper) {
+        if (letter >= 'a' && letter <= 'z') letter -= 'a' - 'A';
+    }
+    return upper;
 }
 
 std::optional<int> ParseInt(std::string_view text) {
