@@ -1,8 +1,8 @@
 #include "platform/preferences.h"
 
+#include "engine/base/files.h"
 #include "engine/base/json_depth.h"
 #include "engine/base/log.h"
-#include "engine/base/files.h"
 #include "platform/files.h"
 
 #include <nlohmann/json.hpp>

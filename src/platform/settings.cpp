@@ -1,7 +1,7 @@
 #include "platform/settings.h"
 
-#include "engine/base/log.h"
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 
 #include <SDL_error.h>
 #include <SDL_filesystem.h>

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/base/files.h"
 #include "engine/base/strings.h"
 #include "engine/scene/blueprint.h"
 #include "engine/scene/component.h"
 #include "engine/scene/library.h"
-#include "engine/base/files.h"
 #include "platform/files.h"
 #include "playtest/session.h"
 #include "support/temp_dir.h"

@@ -1,7 +1,7 @@
 #include "platform/preferences.h"
 
-#include "engine/base/log.h"
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "platform/files.h"
 #include "support/temp_dir.h"
 

@@ -6,9 +6,9 @@
 #include <atomic>
 #include <iostream>
 
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
-#include "engine/base/files.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "playtest/session.h"

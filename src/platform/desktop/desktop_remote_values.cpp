@@ -1,8 +1,8 @@
 #include "platform/desktop/desktop_remote_values.h"
 
+#include "engine/base/files.h"
 #include "engine/base/json_depth.h"
 #include "engine/base/log.h"
-#include "engine/base/files.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/platform.h"

@@ -6,8 +6,8 @@
 #include <iterator>
 #include <sstream>
 
-#include "engine/base/log.h"
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 

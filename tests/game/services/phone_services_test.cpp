@@ -1,6 +1,6 @@
+#include "engine/base/files.h"
 #include "game/services/services_fixture.h"
 #include "platform/desktop/journal_services.h"
-#include "engine/base/files.h"
 
 namespace grove {
 namespace {

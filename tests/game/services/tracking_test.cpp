@@ -1,6 +1,6 @@
+#include "engine/base/files.h"
 #include "game/services/services_fixture.h"
 #include "platform/ad_mediation.h"
-#include "engine/base/files.h"
 #include "services/tracking_manager.h"
 
 namespace grove {

@@ -5,10 +5,10 @@
 #include <unistd.h>
 
 #include "engine/audio/audio.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "game/home/home_fixture.h"
-#include "engine/base/files.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
 #include "support/raw_server.h"
