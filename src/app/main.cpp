@@ -9,7 +9,6 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/engine.h"
-#include "engine/scene/scenes.h"
 #include "engine/window/window.h"
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -53,7 +52,7 @@ void Play(Window& window) {
     bool shown = false;
     const auto present = [&] {
         window.Present();
-        if (!Scenes::Current().empty() && !std::exchange(shown, true)) Log::Debug("First frame shown");
+        if (!std::exchange(shown, true)) Log::Debug("First frame shown");
     };
     const Engine::FrameHooks hooks{[&] { platform::Pump(seconds); }, present};
     FramePacer pacer;
@@ -90,6 +89,8 @@ int Main(int argc, char** argv) {
     Random::Seed(std::random_device()());
     Audio::OpenDevice();
     Launch();
+    // A scene is built at the end of a frame. This one is not drawn, so the first that is shown is not blank.
+    Engine::Frame(0, {});
     Play(window);
     Engine::Quit();
     platform::Stop();

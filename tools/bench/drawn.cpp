@@ -7,6 +7,10 @@
 namespace grove::bench {
 namespace {
 
+Wait Clocks() {
+    return {WallMs(), MainThreadMs()};
+}
+
 class DrawnGame : public Game {
 public:
     DrawnGame() { m_window.SetVerticalSync(false); }
@@ -66,14 +70,14 @@ private:
 Drawing DrawLevel(const std::string& layout) {
     constexpr int STRIDE = 6;
     DrawnGame game;
-    double loadingEnded = 0;
+    Wait loadingEnded;
     game.session.draw = [&, frame = 0]() mutable {
         const bool inLevel = game.session.Scene() == "level";
         if (inLevel || frame++ % HZ == 0) game.Show();
-        if (!inLevel) loadingEnded = WallMs();
+        if (!inLevel) loadingEnded = Clocks();
     };
     game.Play("level " + layout);
-    game.result.openingMs = WallMs() - loadingEnded;
+    game.result.opening = Clocks() - loadingEnded;
     game.Time(STRIDE, [&] { game.Play("solve"); });
     return game.result;
 }
@@ -82,11 +86,13 @@ Drawing DrawStore() {
     DrawnGame game;
     game.Skim([&] { game.EnterHome(); });
     // The store grows out of nothing and fills itself meanwhile, so the slowest of those frames counts.
-    double lastFrame = WallMs();
+    Wait lastFrame = Clocks();
     game.session.draw = [&] {
         game.Show();
-        const double now = WallMs();
-        game.result.openingMs = std::max(game.result.openingMs, now - std::exchange(lastFrame, now));
+        const Wait now = Clocks();
+        const Wait frame = now - std::exchange(lastFrame, now);
+        Wait& slowest = game.result.opening;
+        slowest = {std::max(slowest.wallMs, frame.wallMs), std::max(slowest.mainThreadMs, frame.mainThreadMs)};
     };
     game.Play("tap ShopOnclick\nwait 0.5");
     game.Time(1, [&] { game.BrowseStore(); });

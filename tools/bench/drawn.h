@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "bench/measure.h"
+
 /// Measurements of the game in its window, as fast as it will go. Each needs a process of its own.
 namespace grove::bench {
 
 struct Drawing {
-    double openingMs = 0;        ///< By the wall clock, up to the end of the first frame that shows it.
+    Wait opening;                ///< Up to the end of the first frame that shows it.
     double processorMs = 0;      ///< A frame's, over the heaviest second.
     double framesPerSecond = 0;  ///< Over the slowest second.
 };

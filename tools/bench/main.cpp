@@ -34,6 +34,11 @@ void Report(std::string_view what, std::string_view where, double figure, const 
                target.holds(figure, target.limit) ? "ok" : "MISSED");
 }
 
+void Report(std::string_view what, std::string_view where, const Wait& wait, const Target& target) {
+    Report(what, where, wait.wallMs, target);
+    fmt::print("{:<72}{:>8.1f}\n", "  of it, the main thread's processor time", wait.mainThreadMs);
+}
+
 std::size_t Workers() {
     return std::max(1u, std::thread::hardware_concurrency() / 2);
 }
@@ -108,7 +113,7 @@ void ReportHeadless(const std::vector<Level>& levels) {
 void ReportDrawing(std::string_view where, const Drawing& drawing) {
     Report("Processor ms a frame, heaviest second", where, drawing.processorMs, AtMost(50));
     Report("Frames a second, slowest second", where, drawing.framesPerSecond, AtLeast(60));
-    Report("Opening up to its first drawn frame, ms", where, drawing.openingMs, AtMost(50));
+    Report("Opening up to its first drawn frame, ms", where, drawing.opening, AtMost(50));
 }
 
 void ReportDrawn(const std::vector<Level>& levels) {
@@ -123,11 +128,11 @@ void ReportDrawn(const std::vector<Level>& levels) {
 }
 
 void ReportProgram(const std::vector<Level>& levels) {
-    const auto cold = [] { return FirstFrameMs(TempDir().Path()); };
+    const auto cold = [] { return FirstFrame(TempDir().Path()); };
     Report("First frame, ms", "shader cache empty", MedianOf(TRIES, cold), AtMost(500));
     const TempDir cache;
-    FirstFrameMs(cache.Path());
-    Report("First frame, ms", "shader cache filled", MedianOf(TRIES, [&] { return FirstFrameMs(cache.Path()); }),
+    FirstFrame(cache.Path());
+    Report("First frame, ms", "shader cache filled", MedianOf(TRIES, [&] { return FirstFrame(cache.Path()); }),
            AtMost(500));
 
     const Level largest = Heaviest(

@@ -60,6 +60,16 @@ double ProcessorMs() {
     return Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
 }
 
+double MainThreadMs() {
+    return Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
+double MainThreadMs(int process) {
+    double nanoseconds = 0;
+    std::ifstream(fmt::format("/proc/{}/schedstat", process)) >> nanoseconds;
+    return nanoseconds / 1e6;
+}
+
 long Allocations() {
     return g_allocations;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <compare>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -8,9 +9,21 @@
 
 namespace grove::bench {
 
+/// How long something took. On a busy machine only the second figure can be trusted.
+struct Wait {
+    double wallMs = 0;
+    double mainThreadMs = 0;
+
+    Wait operator-(const Wait& start) const { return {wallMs - start.wallMs, mainThreadMs - start.mainThreadMs}; }
+    auto operator<=>(const Wait&) const = default;
+};
+
 double WallMs();
 /// Of every thread of the process, a software driver's too.
 double ProcessorMs();
+/// Of the main thread alone, in this process or another: all that cannot be shared out among processors.
+double MainThreadMs();
+double MainThreadMs(int process);
 /// How often this thread has asked the heap for memory.
 long Allocations();
 /// What the heap has handed out and not got back.
@@ -40,8 +53,8 @@ auto Apart(const Measure& measure) {
 
 /// The middle of several tries, which other work on the machine disturbs less than any one of them.
 template <class Measure>
-double MedianOf(int tries, const Measure& measure) {
-    std::vector<double> figures;
+auto MedianOf(int tries, const Measure& measure) {
+    std::vector<std::invoke_result_t<Measure>> figures;
     for (int i = 0; i < tries; ++i) figures.push_back(measure());
     std::ranges::sort(figures);
     return figures[figures.size() / 2];

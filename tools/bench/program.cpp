@@ -19,6 +19,8 @@ namespace {
 using playtest::Failure;
 
 constexpr double PATIENCE_MS = 60'000;
+/// Longer than a change of scene, or a repeated click would land in the next one.
+constexpr double RETRY_MS = 4000;
 
 /// The game in a process of its own, whose log tells how far it has got.
 class Program {
@@ -48,13 +50,16 @@ public:
     /// Repeats `act` until the log has that text.
     void Await(
         std::string_view text, const std::function<void()>& act = [] {}) {
+        double due = 0;
         for (const double start = WallMs(); m_log.find(text) == std::string::npos; ReadLog()) {
             if (WallMs() - start > PATIENCE_MS) throw Failure("the game never logged \"{}\":\n{}", text, m_log);
+            if (WallMs() < due) continue;
             act();
+            due = WallMs() + RETRY_MS;
         }
     }
 
-    double PeakMegabytes() const { return Megabytes(m_process, "VmHWM"); }
+    pid_t Process() const { return m_process; }
 
 private:
     void ReadLog() {
@@ -104,12 +109,12 @@ Route Rehearse(const std::string& layout) {
 
 }  // namespace
 
-double FirstFrameMs(const std::string& shaderCache) {
+Wait FirstFrame(const std::string& shaderCache) {
     const TempDir files;
     const double start = WallMs();
     Program program(files, shaderCache);
     program.Await("First frame shown");
-    const double shown = WallMs() - start;
+    const Wait shown{WallMs() - start, MainThreadMs(program.Process())};
     // The driver writes its cache in the background.
     usleep(200'000);
     return shown;
@@ -123,14 +128,15 @@ double PeakMegabytes(const std::string& layout) {
     // An empty shader cache, because compiling takes memory too.
     Program program(files, files.File("shaders"));
     program.Await("Scene: Level");
-    Operate("sleep 2 keydown Right sleep 1 keyup Right");
+    Operate("sleep 3");
     program.Await("Scene: Home", [&] {
         Click(route.pause);
         Click(route.home);
     });
+    Operate("sleep 2");
     program.Await("Popup: Store", [&] { Click(route.store); });
     for (const ScreenPoint tab : route.tabs) Click(tab);
-    return program.PeakMegabytes();
+    return Megabytes(program.Process(), "VmHWM");
 }
 
 }  // namespace grove::bench
