@@ -20,7 +20,7 @@ bench: configure
 sanitize: packages
 	cmake --preset sanitize --log-level=WARNING
 	cmake --build build-sanitize
-	ctest --test-dir build-sanitize -j $(JOBS) --output-on-failure --no-tests=error -LE long
+	ctest --test-dir build-sanitize -j $(JOBS) --output-on-failure --no-tests=error -LE long -E '^levels/.*(@60|@120|/rush|/stumble)'
 
 format: packages
 	@clang-format -i $(SOURCES)

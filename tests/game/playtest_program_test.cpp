@@ -33,8 +33,8 @@ protected:
 
 TEST_F(PlaytestProgram, TheSameSeedGivesTheSameRunWithOrWithoutPictures) {
     const auto play = [this](int seed, std::string_view look) {
-        std::string script = "pref map-level 10\nlaunch\nuntil playing\n";
-        for (const char* step : {"monkey 5", "go home", "monkey 20", "go level", "monkey 5"}) {
+        std::string script = "pref map-level 4\nlaunch\nuntil playing\n";
+        for (const char* step : {"press Space", "go home", "go level", "solve", "wait 3", "monkey 30"}) {
             script += fmt::format("{}\n{}\nstate\n", step, look);
         }
         const Outcome outcome = Run(fmt::format("--seed {} --hz 30 --size 640x360 script", seed), script);

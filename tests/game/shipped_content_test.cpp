@@ -70,7 +70,7 @@ protected:
     const Names addedByCode = NamesInCode("src", "Add<", '>');
 };
 
-TEST_F(ShippedContent, DISABLED_EveryObjectIsInALevel) {
+TEST_F(ShippedContent, EveryObjectIsInALevel) {
     const Names objects = NamesInCode("src/objects", "GROVE_COMPONENT(", ')');
     ASSERT_TRUE(objects.contains("ObjectCoin"));
     const Census levels("levels/");
@@ -79,7 +79,7 @@ TEST_F(ShippedContent, DISABLED_EveryObjectIsInALevel) {
     }
 }
 
-TEST_F(ShippedContent, DISABLED_EveryComponentIsInATreeOrAddedByCode) {
+TEST_F(ShippedContent, EveryComponentIsInATreeOrAddedByCode) {
     const Census everything("");
     for (const std::string& name : NamesInCode("src", "\nGROVE_COMPONENT(", ')')) {
         EXPECT_TRUE(everything.components.contains(name) || addedByCode.contains(name)) << name;
