@@ -1,12 +1,40 @@
+#include "engine/input/input.h"
 #include "engine/scene/component.h"
+#include "engine/ui/inspect.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 
 namespace grove {
+namespace {
 
-/// Hides its node on a device without a keyboard.
+constexpr int KEY_FINGER = Input::MOUSE_FINGER - 1;
+
+}  // namespace
+
+/// The cap of a key, on the button that the key works. It hides, and so does nothing, on a device without a keyboard.
 class KeyHint final : public Component {
-    void OnStart() override { GetNode().SetActive(platform::Get().device->kind == platform::DeviceKind::Desktop); }
+public:
+    void Describe(Fields& fields) override { fields.Add("taps", m_taps); }
+
+private:
+    void Verify() override { RefuseIf(!m_taps.empty() && !KeyFromName(m_taps), "taps names no key"); }
+
+    void OnStart() override {
+        m_key = KeyFromName(m_taps);
+        GetNode().SetActive(platform::Get().device->kind == platform::DeviceKind::Desktop);
+    }
+
+    // A real tap, so that a key cannot reach a button that is covered or locked.
+    void OnUpdate() override {
+        if (!m_key || !Input::Pressed(*m_key)) return;
+        if (const auto point = Ui::TapPoint(*GetNode().Parent())) {
+            Input::PostPointer(PointerEvent::Phase::Down, KEY_FINGER, *point);
+            Input::PostPointer(PointerEvent::Phase::Up, KEY_FINGER, *point);
+        }
+    }
+
+    std::string m_taps;  ///< The key that taps the parent node. Empty where the button's owner reads the key itself.
+    std::optional<Key> m_key;
 };
 
 GROVE_COMPONENT(KeyHint);

@@ -73,4 +73,14 @@ std::vector<TapTarget> TapTargets() {
     return targets;
 }
 
+std::optional<ScreenPoint> TapPoint(const Node& node) {
+    std::optional<ScreenPoint> point;
+    for (const Canvas* canvas : Canvases()) {
+        VisitShown(canvas->GetNode(), canvas->View(), [&](const Widget& widget, const Rect& part) {
+            if (&widget.GetNode() == &node) point = PointThatHits(*canvas, node, part);
+        });
+    }
+    return point;
+}
+
 }  // namespace grove::Ui

@@ -5,7 +5,11 @@
 
 #include "engine/input/input.h"
 
-/// The UI as a player sees it, for tools and tests. Both lists run back to front, in tree order.
+namespace grove {
+class Node;
+}
+
+/// The UI as a player sees it. Both lists run back to front, in tree order.
 namespace grove::Ui {
 
 /// Every label that is on screen and not faded out, without markup.
@@ -20,5 +24,8 @@ struct TapTarget {
 /// Every button, toggle, trigger and text field that is not hidden, covered, disabled or off screen, once for each
 /// handler that a tap runs.
 std::vector<TapTarget> TapTargets();
+
+/// Where a finger would reach that node, unless it is hidden, covered or off screen.
+std::optional<ScreenPoint> TapPoint(const Node& node);
 
 }  // namespace grove::Ui

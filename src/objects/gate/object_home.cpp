@@ -22,6 +22,7 @@ void ObjectHome::Describe(Fields& fields) {
     fields.Require("m_hitBox", m_hitBox);
     fields.Require("m_finishPoint", m_finishPoint);
     fields.Require("m_skeletal", m_skeletal);
+    fields.Require("m_confetti", m_confetti);
 }
 
 void ObjectHome::OnCreate() {
@@ -76,6 +77,7 @@ void ObjectHome::OnTriggerEnter(Collider& other) {
     if (m_finishCount.Count() < std::ssize(HEROES)) return;
 
     stoped = true;
+    m_confetti->SetActive(true);
     MainModel::fakeMode = false;
     FlappyChickController::CompleteToHome();
     StartRoutine(DelayFinishLevel());

@@ -36,6 +36,7 @@ private:
     Ref<BoxCollider> m_hitBox;  ///< Where a hero counts as arrived. Enabled only while the gate is open.
     Ref<Node> m_finishPoint;
     Ref<Rig> m_skeletal;
+    Ref<Node> m_confetti;
 
     bool m_area = false;  ///< What the last area event said.
     bool m_opened = false;
