@@ -32,6 +32,7 @@ void PanelLuckyReward::Describe(Fields& fields) {
     fields.Require("m_content", m_content);
     fields.Require("m_item", m_item);
     fields.Require("m_buttonButton", m_buttonButton);
+    fields.Require("m_textHint", m_textHint);
     fields.Handler("CloseOnclick", &PanelLuckyReward::CloseOnclick);
 }
 
@@ -103,6 +104,7 @@ void PanelLuckyReward::OnSwapRewardItem(LuckyItem* item) {
     if (info.reward == LuckyReward::CardSkin) info.cardSkin = DrawCard();
     item->UpdateInfo(info);
     m_buttonButton->SetActive(true);
+    m_textHint->SetText("Watch a video to open another haystack.");
     if (!MainModel::firstUseLuckyReward()) MainModel::UpdateFirstUseLuckyReward(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/label.h"
 #include "level/lucky/lucky_reward.h"
 
 namespace grove {
@@ -33,6 +34,7 @@ private:
     Ref<Node> m_content;
     Ref<Node> m_item;
     Ref<Node> m_buttonButton;  ///< The close button.
+    Ref<Label> m_textHint;     ///< Tells that the first pick is free, then what the others cost.
 
     std::vector<Ref<LuckyItem>> m_luckyItems;
     std::vector<LuckyReward> m_luckyRewards;  ///< In the order of the picks.
