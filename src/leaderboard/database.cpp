@@ -1,6 +1,8 @@
 #include "leaderboard/database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <stdexcept>
 
@@ -41,6 +43,11 @@ std::string Database::Rows::Text(int column) const {
 }
 
 Database::Database(const std::string& file) : m_connection(nullptr, sqlite3_close) {
+    // The file holds user ids, which are credentials. SQLite gives its journals the same permissions.
+    if (file != ":memory:") {
+        const int created = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+        if (created >= 0) close(created);
+    }
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(file.c_str(), &connection);
     m_connection.reset(connection);

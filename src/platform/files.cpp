@@ -14,7 +14,8 @@ namespace {
 
 class OpenFile {
 public:
-    OpenFile(const std::string& path, int flags) : m_descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    /// A new file is the player's alone: the preferences hold the leaderboard id, which is a credential.
+    OpenFile(const std::string& path, int flags) : m_descriptor(open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
     ~OpenFile() {
         if (m_descriptor >= 0) close(m_descriptor);
     }

@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <set>
+
+#include "support/temp_dir.h"
 
 namespace grove::leaderboard {
 namespace {
@@ -93,6 +96,17 @@ TEST_F(LeaderboardService, BadRequestsGetAFailureEnvelope) {
         SCOPED_TRACE(index++);
         EXPECT_EQ(reply["status"], 0);
         EXPECT_EQ(reply["code"], failure);
+    }
+}
+
+TEST(LeaderboardFile, IsReadableByItsOwnerAlone) {
+    namespace fs = std::filesystem;
+    const TempDir folder;
+    Service service(folder.File("board.db"), Service::Hosting::Server);
+    service.Handle({"POST", "/user/login", {{"package_name", "grove"}}, R"({"user_id":""})"});
+    for (const fs::directory_entry& file : fs::directory_iterator(folder.Path())) {
+        EXPECT_EQ(file.status().permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
+            << file.path();
     }
 }
 

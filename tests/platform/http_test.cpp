@@ -66,12 +66,31 @@ TEST(CurlHttp, AHangingTransferHoldsUpNeitherOthersNorTheExit) {
     EXPECT_EQ(Exchange(http, {.url = working.Url()}).body, "hello");
 }
 
-TEST(LeaderboardServer, AnswersAnOversizedBodyWithAnEnvelopeAndRefusesToShareItsPort) {
+/// Sends `bytes` as they are and gives back the body of the reply.
+std::string ExchangeRaw(int port, std::string_view bytes) {
+    const int client = socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    std::string reply;
+    char buffer[4096];
+    for (ssize_t count; (count = recv(client, buffer, sizeof buffer, 0)) > 0;) reply.append(buffer, count);
+    close(client);
+    const std::size_t headersEnd = reply.find("\r\n\r\n");
+    return headersEnd == std::string::npos ? "" : reply.substr(headersEnd + 4);
+}
+
+TEST(LeaderboardServer, AnswersWhatItCannotReadWithAnEnvelopeAndRefusesToShareItsPort) {
+    using leaderboard::Failure;
+    using leaderboard::Service;
     const leaderboard::Server server(":memory:", "127.0.0.1", 0);
     CurlHttp http;
     const std::string base = fmt::format("http://127.0.0.1:{}", server.Port());
-    EXPECT_EQ(Exchange(http, Login(base, std::string(200'000, ' '))).body,
-              leaderboard::Service::FailureEnvelope(leaderboard::Failure::TooLarge));
+    EXPECT_EQ(Exchange(http, Login(base, std::string(200'000, ' '))).body, Service::FailureEnvelope(Failure::TooLarge));
+    const HttpResponse longAddress =
+        Exchange(http, {.url = base + "/leaderboard/list?package_name=a&user_id=" + std::string(10'000, 'x')});
+    EXPECT_EQ(longAddress.body, Service::FailureEnvelope(Failure::TooLarge));
+    EXPECT_EQ(ExchangeRaw(server.Port(), "GIVE ME\r\n\r\n"), Service::FailureEnvelope(Failure::Malformed));
     EXPECT_THROW(leaderboard::Server(":memory:", "127.0.0.1", server.Port()), std::runtime_error);
 }
 

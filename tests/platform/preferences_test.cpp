@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 
 namespace grove::platform {
 namespace {
@@ -34,6 +35,16 @@ TEST_F(PreferencesTest, OnlyFlushedValuesLastAndUnknownKeysAreKept) {
     EXPECT_EQ(reopened.GetFloat("magnet"), 0.1f);
     EXPECT_EQ(reopened.GetString("name"), "B\"ò\n");
     EXPECT_NE(reopened.ToJson().find(R"("from-a-newer-game":[1,{"a":true}])"), std::string::npos);
+}
+
+TEST_F(PreferencesTest, TheFileIsReadableByItsOwnerAlone) {
+    namespace fs = std::filesystem;
+    ReplaceFile(path, "{}");
+    fs::permissions(path, fs::perms::all);
+    Preferences prefs(path);
+    prefs.SetString("leader_board_user", R"({"user_id":"secret"})");
+    ASSERT_TRUE(prefs.Flush());
+    EXPECT_EQ(fs::status(path).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
 }
 
 TEST_F(PreferencesTest, AValueOfAnotherKindReadsAsTheFallback) {

@@ -10,6 +10,9 @@ namespace {
 
 constexpr const char* JSON_TYPE = "application/json";
 constexpr int STATUS_NOT_FOUND = 404;
+constexpr int STATUS_TOO_LARGE = 413;
+constexpr int STATUS_URI_TOO_LONG = 414;
+constexpr int STATUS_HEADERS_TOO_LARGE = 431;
 
 Request WithoutBody(const httplib::Request& request) {
     return {request.method, request.path, {request.params.begin(), request.params.end()}, {}};
@@ -39,6 +42,16 @@ Server::Server(const std::string& databaseFile, const std::string& host, int por
         response.set_content(Service::FailureEnvelope(Failure::NoSuchRequest), JSON_TYPE);
         return httplib::Server::HandlerResponse::Handled;
     });
+    // What the HTTP layer refuses by itself, such as a broken request line or an address that is too long.
+    m_http->set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request&,
+                                                                      httplib::Response& response) {
+        if (!response.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
+        const int status = response.status;
+        const bool tooLarge =
+            status == STATUS_TOO_LARGE || status == STATUS_URI_TOO_LONG || status == STATUS_HEADERS_TOO_LARGE;
+        response.set_content(Service::FailureEnvelope(tooLarge ? Failure::TooLarge : Failure::Malformed), JSON_TYPE);
+        return httplib::Server::HandlerResponse::Handled;
+    }));
     m_http->set_keep_alive_max_count(1);
     // The default would let a second server share the port unnoticed.
     m_http->set_socket_options([](socket_t socket) {
