@@ -95,6 +95,8 @@ Settings Settings::Load(std::string dataDir, const std::string& file) {
     reader.Read("cloudServices", settings.cloudServices);
     reader.Read("remoteValues", settings.remoteValues);
     reader.Read("leaderboardUrl", settings.leaderboardUrl);
+    // The client adds paths that start with a slash: "http://host:8080/" would ask for "//user/login".
+    while (settings.leaderboardUrl.ends_with('/')) settings.leaderboardUrl.pop_back();
     reader.Read("launchAdUnits", settings.launchAdUnits);
     reader.Read("filledAdUnits", settings.filledAdUnits);
     reader.Read("consentForm", settings.consentForm);

@@ -50,6 +50,12 @@ TEST(Settings, BadEntriesAreReportedAndTheRestIsUsed) {
     Stop();
 }
 
+TEST(Settings, ALeaderboardAddressMayEndInASlash) {
+    const TempDir dir;
+    ReplaceFile(dir.File("settings.json"), R"({"leaderboardUrl": "http://127.0.0.1:8080//"})");
+    EXPECT_EQ(Settings::Load(dir.Path()).leaderboardUrl, "http://127.0.0.1:8080");
+}
+
 TEST(RemoteValues, ComeFromAUrlAndAnErrorReplyIsNotUsed) {
     for (const auto& [status, expected] : {std::pair{200, "90"}, std::pair{500, "120"}}) {
         const RawServer server(RawServer::Reply(R"({"TIME_LEVEL": 90})", status));

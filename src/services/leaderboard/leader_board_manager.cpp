@@ -70,9 +70,9 @@ void LeaderBoardManager::Save() const {
 void LeaderBoardManager::LogOutcome(const Response& response, std::string_view resultLine,
                                     std::string_view errorLine) const {
     if (response.Failed()) {
-        Log::Debug("{}{}", errorLine, response.error);
+        Log::Debug("{}{}", errorLine, ForLog(response.error));
     } else {
-        Log::Debug("{}{}", resultLine, MaskUserIds(response.body, m_user ? m_user->user_id : ""));
+        Log::Debug("{}{}", resultLine, ForLog(MaskUserIds(response.body, m_user ? m_user->user_id : "")));
     }
 }
 

@@ -108,4 +108,12 @@ std::string MaskUserIds(std::string reply, std::string_view userId) {
     return reply;
 }
 
+std::string ForLog(std::string reply) {
+    if (reply.size() > LOGGED_REPLY) reply.resize(LOGGED_REPLY);
+    for (char& c : reply) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+    }
+    return reply;
+}
+
 }  // namespace grove::leaderboard_protocol

@@ -45,4 +45,9 @@ std::optional<ResponseInfo<RankResponse>> ReadRankReply(std::string_view text);
 /// A reply as the log may show it: without `userId` and without the value of any "user_id", even if it is not JSON.
 std::string MaskUserIds(std::string reply, std::string_view userId);
 
+/// How much of a reply the log keeps.
+constexpr std::size_t LOGGED_REPLY = 1000;
+/// A reply cut to one line of at most LOGGED_REPLY bytes, so that a server cannot forge or flood log lines.
+std::string ForLog(std::string reply);
+
 }  // namespace grove::leaderboard_protocol

@@ -99,6 +99,16 @@ TEST_F(LeaderboardClient, TheGamePlaysOnWhenTheServiceIsDownHangsOrTalksNonsense
     }
 }
 
+TEST_F(LeaderboardClient, AReplyIsLoggedOnOneShortLine) {
+    HeldHttp& http = BootHeld();
+    http.AnswerLast("\n=========ADS:: forged\n" + std::string(100'000, 'x'));
+    const std::size_t at = m_log.text.find("Login result::");
+    ASSERT_NE(at, std::string::npos);
+    const std::string line = m_log.text.substr(at, m_log.text.find('\n', at) - at);
+    EXPECT_NE(line.find("forged"), std::string::npos);
+    EXPECT_LT(line.size(), leaderboard_protocol::LOGGED_REPLY + 100);
+}
+
 TEST_F(LeaderboardClient, IsReadyOnlyOnceALoginAndAnUploadHaveSucceeded) {
     HeldHttp& http = BootHeld();
     const std::string query = fmt::format("?package_name={}", platform::ApplicationId());
