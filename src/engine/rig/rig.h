@@ -52,8 +52,10 @@ public:
     bool IsVisible() const { return m_visible; }
     /// Blends the whole figure toward a flat colour; `amount` from 0 to 1.
     void SetFill(Color color, float amount) { m_fill = color.WithAlpha(amount); }
+    float FillAmount() const { return m_fill.a; }
     /// Leaves fading copies of the figure behind it.
     void SetGhostTrail(bool on) { m_leavesGhosts = on; }
+    bool HasGhostTrail() const { return m_leavesGhosts; }
 
     /// Around the present pose.
     Rect LocalBounds() const override;

@@ -141,6 +141,32 @@ TEST_P(Modes, TheFlightSpeedsUpAndOnlyAGhostPassesTheHedge) {
     EXPECT_NEAR(Hero(PlayerType::Chick).Position().y, 4.25, 0.1);
 }
 
+TEST_P(Modes, AGhostsTrailEndsWithItsDeathAndTheRevivedChickBlinksOnlyWhileImmune) {
+    Play(FLIGHT, "set off\nfly 36 4.6\n");
+    const Rig& chick = Hero(PlayerType::Chick).Skeleton();
+    EXPECT_TRUE(chick.HasGhostTrail());
+    GameController::UpdateHealth(-100, PlayerType::Chick);
+    Play("wait 0.1\n");
+    EXPECT_FALSE(chick.HasGhostTrail());
+
+    const auto brightestFor = [&](double seconds) {
+        float brightest = 0;
+        for (int frame = 0; frame < seconds * GetParam(); ++frame) {
+            session.Frame();
+            brightest = std::max(brightest, chick.FillAmount());
+        }
+        return brightest;
+    };
+    Play(REVIVE, COUNTDOWN);
+    EXPECT_FLOAT_EQ(brightestFor(0.5), 0.7f);
+    // It stays immune for 2 s of flight, through the hedge.
+    Play(COUNTDOWN_OVER);
+    EXPECT_FLOAT_EQ(brightestFor(1.5), 0.7f);
+    Play("wait 0.8\n");
+    EXPECT_EQ(brightestFor(0.5), 0);
+    Play("expect heroes.chick.dead == false\n");
+}
+
 TEST_P(Modes, WaterSparesARevivedChickOnlyForAWhile) {
     Play("level level-test-flooded\nset off\nuntil state heroes.chick.dead == true\nexpect heroes.chick.x < 24\n");
     Play(REVIVE, COUNTDOWN_OVER, "until state heroes.chick.dead == true\nexpect heroes.chick.x > 30\n");
@@ -201,6 +227,17 @@ protected:
         session.Until(
             "the win", [] { return MainModel::levelResult && MainModel::levelResult->isComplete; }, 12);
     }
+
+    void RestartAndWin() {
+        const bool chase = MainModel::IsAdventure();
+        const int loads = Scenes::LoadCount();
+        Play("tap RestartOnclick");
+        // A restart after the finish would load the next level.
+        GameController::LevelIndex() = 1;
+        session.Until("the restart", [&] { return Scenes::LoadCount() > loads; });
+        Play(chase ? CHASE_FROM_START : FLIGHT_FROM_START);
+        ExpectWin();
+    }
 };
 INSTANTIATE_TEST_SUITE_P(At, Interrupted, testing::ValuesIn(MOMENTS),
                          [](const auto& moment) { return moment.param.name; });
@@ -215,14 +252,7 @@ TEST_P(Interrupted, ResumesAndIsWon) {
 }
 
 TEST_P(Interrupted, RestartsAndIsWon) {
-    const bool chase = MainModel::IsAdventure();
-    const int loads = Scenes::LoadCount();
-    Play("tap RestartOnclick");
-    // A restart after the finish would load the next level.
-    GameController::LevelIndex() = 1;
-    session.Until("the restart", [&] { return Scenes::LoadCount() > loads; });
-    Play(chase ? CHASE_FROM_START : FLIGHT_FROM_START);
-    ExpectWin();
+    RestartAndWin();
 }
 
 TEST_P(Interrupted, LeavesNothingBehindForANormalLevel) {
@@ -237,6 +267,18 @@ TEST_P(Interrupted, LeavesNothingBehindForANormalLevel) {
     MainModel::mapLevel = 2;
     GameAssetManager::api->OpenSceneLevel();
     Play("until scene level\nprove");
+}
+
+// The HUD's own restart button, with no pause panel in between.
+class RestartedFromTheHud : public Interrupted {
+protected:
+    void SetUp() override { Play(GetParam().level + GetParam().before); }
+};
+INSTANTIATE_TEST_SUITE_P(At, RestartedFromTheHud, testing::ValuesIn(MOMENTS),
+                         [](const auto& moment) { return moment.param.name; });
+
+TEST_P(RestartedFromTheHud, IsWon) {
+    RestartAndWin();
 }
 
 }  // namespace
