@@ -103,7 +103,8 @@ private:
     Ref<Node> m_layerEffect;  ///< Holds the flying copies.
     Ref<Toast> m_noVideoAds;
     Ref<Label> m_textGuide;
-    bool m_bossLevel = false;  ///< The star bar counts down.
+    bool m_bossLevel = false;        ///< The star bar counts down.
+    float m_guideRiseInChase = 440;  ///< Canvas units: a chase's heroes stand where the guide usually is.
     int m_maxPoint = 0;
     int m_keyQuantity = 0;
     RoutineHandle m_hidingTreasureKeys;

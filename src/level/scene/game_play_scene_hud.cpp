@@ -46,6 +46,7 @@ void GamePlayScene::DescribeHud(Fields& fields) {
     fields.Require("m_noVideoAds", m_noVideoAds);
     fields.Require("m_textGuide", m_textGuide);
     fields.Add("m_bossLevel", m_bossLevel);
+    fields.Add("m_guideRiseInChase", m_guideRiseInChase);
 }
 
 void GamePlayScene::Verify() {
@@ -197,6 +198,8 @@ void GamePlayScene::OnLevelGuide(const std::string& message) {
 
 Routine GamePlayScene::ScheduleGuide(std::string message) {
     m_textGuide->SetText(message);
+    if (MainModel::mapType == ModePlay::Adventure)
+        m_textGuide->SetOffset(m_textGuide->Offset() + Vec2{0, m_guideRiseInChase});
     co_await Seconds(GUIDE_SECONDS);
     m_textGuide->GetNode().SetActive(false);
 }
