@@ -87,13 +87,16 @@ Routine MainScene::CreateCompleteCoin(int count) {
 }
 
 Routine MainScene::CoinMoveFinish(int coin) {
-    const int last = MainModel::totalCoin - coin;
+    // The counter runs up to the total as the coins land. When the rewards shown before the win have already
+    // brought it further than the level's own coins would, it never steps back.
+    const int total = MainModel::totalCoin;
+    const int last = std::max(total - coin, std::min(m_textCoin->Shown(), total));
     const int ratio = coin / static_cast<int>(m_coins.size());
     int brought = 0;
     for (const Ref<Image> picture : std::exchange(m_coins, {})) {
         brought += ratio;
         // It lies on the screen already, so it just sets off.
-        Flight flight = Flight::OfCoin(CoinLanding(last + brought));
+        Flight flight = Flight::OfCoin(CoinLanding(std::min(last + brought, total)));
         flight.startScale = 1;
         flight.appearSeconds = 0;
         flight.fadesIn = false;

@@ -3,6 +3,7 @@
 #include "core/level_config.h"
 #include "core/main_controller.h"
 #include "core/remote_config.h"
+#include "core/ui/counting_label.h"
 #include "engine/rig/rig.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_field.h"
@@ -62,6 +63,26 @@ TEST_F(HomeTest, CountersEndOnTheBalanceWhenFlightsOverlap) {
     Play(R"(wait 6
             expect texts has "200"
             expect texts has "19")");
+}
+
+TEST_F(HomeTest, TheCoinRainNeverRunsTheCounterBackAfterAPopupPaid) {
+    LaunchHome(R"(remote LEVEL_SHOW_DAILY_REWARD 3
+                  remote LEVEL_SHOW_POPUP_RATE_US 3
+                  remote IS_SHOW_IN_APP_REVIEW false)");
+    Win(3, 40);
+    Play(R"(until button ClaimOnclick
+            tap ClaimOnclick
+            until button Star1Onclick
+            wait 4
+            tap CloseOnclick
+            until state popups == [])");
+    const CountingLabel& counter = *Scenes::FindNode("counters")->FindChild("coins/text")->Get<CountingLabel>();
+    ASSERT_EQ(counter.Shown(), MainModel::totalCoin);
+    for (int frame = 0; frame < 100; ++frame) {
+        Play("wait 0.05");
+        EXPECT_EQ(counter.Shown(), MainModel::totalCoin) << "at " << frame * 0.05 << " s";
+    }
+    Play("wait 1\nexpect texts has \"1,200\"");
 }
 
 TEST_F(HomeTest, ACardPeriodBelowOneMeansNoCardPopup) {

@@ -1,3 +1,4 @@
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/home/home_fixture.h"
 #include "services/leaderboard/leader_board_manager.h"
@@ -56,6 +57,12 @@ TEST_F(LeaderBoardPopupTest, AStrangersNameStaysPlainAndInsideItsColumn) {
     EXPECT_LE(stranger.TextBounds().Size().y, stranger.Size().y);
     Play(fmt::format("expect texts has \"{}\"", name));
     EXPECT_EQ(List().Child(1).FindChild("name")->Get<Label>()->GetColor(), (Color{0, 1, 0}));
+    EXPECT_EQ(List().Child(2).FindChild("name")->Get<Label>()->GetColor(), (Color{1, 1, 1}));
+    // The rows alternate between two tints, beginning with the darker.
+    const auto tint = [](int row) { return List().Child(row).Get<Image>()->GetColor(); };
+    EXPECT_EQ(tint(0), Color::Hex(0xF3A86E));
+    EXPECT_EQ(tint(1), Color::Hex(0xF7C394));
+    EXPECT_EQ(tint(2), Color::Hex(0xF3A86E));
 }
 
 TEST_F(LeaderBoardPopupTest, AFailedFetchEmptiesTheListAndLeavesAWayOut) {
