@@ -102,6 +102,17 @@ repeat_until "the tutorial to be won by the mouse" "saved user-coin [1-9]" try_e
 ./close-window "$window"
 wait "$game"
 
+# A player who has got as far as the third level goes on there.
+mkdir "$work/level"
+echo '{"map-level": 2}' >"$work/level/prefs.json"
+start level
+repeat_until "the level" "in_scene Level" sleep 0.2
+sleep 3
+hold Right 2.5
+shoot level
+./close-window "$window"
+wait "$game"
+
 start play
 repeat_until "the music to be switched off by mouse" "saved music-setting 0" pause_and_switch_music
 ./close-window "$window"
