@@ -70,6 +70,8 @@ endforeach()
 find_package(X11 REQUIRED)
 add_executable(close-window tests/desktop/close_window.cpp)
 target_link_libraries(close-window PRIVATE X11::X11)
+add_executable(grab-window tests/desktop/grab_window.cpp)
+target_link_libraries(grab-window PRIVATE X11::X11 PkgConfig::Sdl)
 add_test(NAME desktop/real-game
     COMMAND xvfb-run --auto-servernum -s "-screen 0 1280x720x24" ${PROJECT_SOURCE_DIR}/tests/desktop/real-game.sh)
 set_tests_properties(desktop/real-game PROPERTIES TIMEOUT 600 RUN_SERIAL ON LABELS long)
