@@ -66,6 +66,15 @@ TEST_F(PlaytestProgram, FindsNoWayWhereThereIsNone) {
     EXPECT_NE(outcome.log.find("no way on"), std::string::npos) << outcome.log;
 }
 
+// A hero that walks into the gate's yard waits there, as a player would, so a level that is only a walk is won.
+TEST_F(PlaytestProgram, ARushThatWinsFails) {
+    const std::string arguments = fmt::format("--assets '{}' --hz 30 script", platform::BesideProgram("test-assets"));
+    const Outcome outcome =
+        Run(arguments, "pref user-heart 99\nlevel level-test-walk\nuntil playing\nrush 60 10 0 Q W E\n");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.log.find("the level was won"), std::string::npos) << outcome.log;
+}
+
 TEST_F(PlaytestProgram, RemoteValuesThatNestWithoutEndAreNotUsed) {
     const std::string nest = std::string(200'000, '[') + std::string(200'000, ']');
     for (const char* file : {"remote.json", "remote-values.json"}) {

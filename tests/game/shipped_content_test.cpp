@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 
+#include "core/level_config.h"
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
 #include "engine/scene/blueprint.h"
@@ -84,6 +85,24 @@ TEST_F(ShippedContent, EveryComponentIsInATreeOrAddedByCode) {
     for (const std::string& name : NamesInCode("src", "\nGROVE_COMPONENT(", ')')) {
         EXPECT_TRUE(everything.components.contains(name) || addedByCode.contains(name)) << name;
     }
+}
+
+// The home screen's strip and the post-level popups find the special levels by the words in their names.
+TEST_F(ShippedContent, TheCampaignHasEachKindOfSpecialLevel) {
+    const LevelConfig& lists = *LevelConfig::instance;
+    const auto count = [&](bool (*test)(std::string_view)) { return std::ranges::count_if(lists.levels, test); };
+    EXPECT_GE(count(LevelConfig::IsBonusLevel), 1);
+    EXPECT_GE(count(LevelConfig::IsSkinLevel), 1);
+    EXPECT_GE(count(LevelConfig::IsRunLevel), 1);
+    EXPECT_EQ(count(LevelConfig::IsFlyLevel), 3);
+    // A boss closes each stretch of about six, and the campaign.
+    ASSERT_TRUE(LevelConfig::IsBossLevel(lists.levels.back()));
+    size_t sinceBoss = 0;
+    for (const std::string& name : lists.levels) {
+        sinceBoss = LevelConfig::IsBossLevel(name) ? 0 : sinceBoss + 1;
+        EXPECT_LE(sinceBoss, 6U) << name;
+    }
+    EXPECT_LT(lists.adventures.size(), lists.levels.size());
 }
 
 TEST(LevelLists, PackRefusesThoseThatDoNotFitTheMaps) {

@@ -11,6 +11,7 @@
 #include "level/hero/player.h"
 #include "level/input_controller.h"
 #include "level/panels/panel_story.h"
+#include "objects/gate/object_home.h"
 #include "playtest/level_commands.h"
 #include "playtest/session.h"
 
@@ -57,9 +58,13 @@ public:
         });
     }
 
-    /// Ends early with the level, or after seeing a death through to the revival. The keys are then up.
-    void Play(double seconds) {
-        for (const double end = Time::RealNow() + seconds; Time::RealNow() < end && !IsWon() && !m_died;) Frame();
+    /// Ends early with the level or once `done` holds, or after seeing a death through to the revival. The keys are
+    /// then up.
+    void Play(double seconds, const std::function<bool()>& done = {}) {
+        for (const double end = Time::RealNow() + seconds; Time::RealNow() < end && !IsWon() && !m_died;) {
+            if (done && done()) return;
+            Frame();
+        }
         if (m_died) SeeRevival();
     }
 
@@ -116,7 +121,23 @@ private:
     bool m_died = false;
 };
 
-/// Holds Right with each hero in turn, and jumps to a beat. Fails if that wins the level.
+/// Whether the hero in control stands in a gate's yard, where it counts as home.
+bool IsAtGate() {
+    const Player* hero = nullptr;
+    for (const PlayerType type : HEROES) {
+        if (const Player* found = Player::Find(type); found && found->isActive()) hero = found;
+    }
+    if (!hero) return false;
+    const Rect body = hero->controller().BodyCollider().Bounds();
+    bool inside = false;
+    SceneTree::Top().ForEach<ObjectHome>([&](const ObjectHome& gate) {
+        if (const BoxCollider* yard = gate.Get<BoxCollider>()) inside |= yard->Bounds().Overlaps(body);
+    });
+    return inside;
+}
+
+/// Holds Right with each hero in turn, and jumps to a beat, as far as a gate's yard, where that hero waits as a
+/// player would. Fails if that wins the level.
 const Command RUSH("rush", [](Session& session, Words& words) {
     constexpr double JUMP_HOLD = 0.1;
     const double seconds = words.Number();
@@ -130,14 +151,17 @@ const Command RUSH("rush", [](Session& session, Words& words) {
     const double end = Time::RealNow() + seconds;
     for (size_t count = 0; Time::RealNow() < end && !IsWon(); ++count) {
         session.Run("press " + order[count % order.size()]);
-        for (const double over = Time::RealNow() + turn; Time::RealNow() < over && !IsWon();) {
+        const double over = Time::RealNow() + turn;
+        while (Time::RealNow() < over && !IsWon() && !IsAtGate()) {
             Input::PostKey(Key::Right, true);
-            referee.Play(std::max(beat - JUMP_HOLD, 0.0));
+            referee.Play(std::max(beat - JUMP_HOLD, 0.0), IsAtGate);
+            if (IsAtGate()) break;
             Input::PostKey(Key::Space, true);
-            referee.Play(JUMP_HOLD);
+            referee.Play(JUMP_HOLD, IsAtGate);
             Input::PostKey(Key::Space, false);
         }
         Input::PostReleaseAll();
+        referee.Play(std::max(over - Time::RealNow(), 0.0));
     }
     // The gate takes a moment to count them.
     referee.Play(2);
