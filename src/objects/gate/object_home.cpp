@@ -33,6 +33,7 @@ void ObjectHome::OnCreate() {
 
 Routine ObjectHome::DelayStart() {
     co_await Frames(2);
+    // A hero who stood by it from the first step has opened it already, and it must look open.
     if (!m_opened) m_skeletal->Play("off");
 }
 

@@ -207,6 +207,12 @@ TEST_F(MechanismsTest, TheGateWantsAllThreeAtOnceButNoStars) {
     Play("until scene home");
 }
 
+TEST_F(MechanismsTest, AGateThatAHeroOpensAsItIsPlacedLooksOpen) {
+    const Node& gate = Build(R"({"prefab": "objects/gate", "at": [5, 0]})");
+    Play("wait 0.5");
+    EXPECT_EQ(gate.FindChild("barn")->Get<Rig>()->Current().Name(), "on");
+}
+
 TEST_F(MechanismsTest, WhatHumsDoesSoOnceAndFallsSilentWhenItStops) {
     const auto playing = [](std::string_view clip) {
         int count = 0;
