@@ -187,11 +187,6 @@ void Painter::DrawPolygon(SpriteRef sprite, std::span<const Vertex> corners) {
     Add(FinishFor(sprite ? &*sprite : nullptr), ConvexPolygon(corners));
 }
 
-void Painter::DrawTriangles(SpriteRef sprite, std::span<const Vertex> vertices) {
-    for (std::size_t first = 0; first + 3 <= vertices.size(); first += 3)
-        DrawPolygon(sprite, vertices.subspan(first, 3));
-}
-
 void Painter::DrawRepeating(SpriteRef sprite, std::span<const Vertex> corners) {
     if (!sprite) return DrawPolygon(sprite, corners);
     const ConvexPolygon whole(corners);

@@ -47,8 +47,6 @@ public:
     /// Once, after the delay.
     Tween OnStart(Callback<> callback) const;
     Tween OnUpdate(Callback<> callback) const;
-    /// At the end of each loop.
-    Tween OnLoop(Callback<> callback) const;
     Tween OnComplete(Callback<> callback) const;
     /// Played backwards, it has reached its start.
     Tween OnRewind(Callback<> callback) const;
@@ -75,7 +73,6 @@ public:
     Tween Append(Tween tween) const;
     /// Alongside the one appended last.
     Tween Join(Tween tween) const;
-    Tween Insert(float seconds, Tween tween) const;
     Tween AppendInterval(float seconds) const;
     Tween AppendCallback(Callback<> callback) const;
 
