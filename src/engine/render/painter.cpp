@@ -89,7 +89,7 @@ int Halvings(std::span<const Vertex> corners, const Sprite& sprite) {
 }
 
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255));
 }
 
 }  // namespace

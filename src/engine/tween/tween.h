@@ -96,7 +96,7 @@ Tween Run(Owner target, float seconds, std::function<Applier()> begin);
 /// From whatever `get` answers at the start.
 template <class T, class Get, class Set>
 Tween To(Owner target, Get get, T to, float seconds, Set set) {
-    return Run(target, seconds, [=]() -> Applier {
+    return Run(target, seconds, [=, set = std::move(set)]() -> Applier {
         return [from = static_cast<T>(get()), to, set](float t) {
             if constexpr (std::is_integral_v<T>) {
                 set(static_cast<T>(std::llround(Lerp<double>(from, to, t))));
@@ -111,7 +111,7 @@ Tween To(Owner target, Get get, T to, float seconds, Set set) {
 template <class T, class Set>
 Tween Value(Owner target, std::type_identity_t<T> from, T to, float seconds, Set set) {
     return To(
-        target, [from] { return from; }, to, seconds, set);
+        target, [from] { return from; }, to, seconds, std::move(set));
 }
 
 Tween Sequence(Owner target);
