@@ -19,6 +19,8 @@ target_link_libraries(platform-tests PRIVATE platform leaderboard-server)
 
 grove_tests(pack-tests tests/pack)
 target_link_libraries(pack-tests PRIVATE pack-steps)
+set_property(SOURCE tests/pack/level_map_test.cpp
+    PROPERTY COMPILE_DEFINITIONS DAMAGED_MAPS="${PROJECT_SOURCE_DIR}/tests/pack/damaged-maps")
 
 grove_tests(game-tests tests/game)
 target_link_libraries(game-tests PRIVATE playtest-commands)

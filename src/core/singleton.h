@@ -28,6 +28,9 @@ protected:
     }
 
 private:
+    Singleton() = default;
+    friend T;
+
     static inline Ref<T> instance;
 };
 

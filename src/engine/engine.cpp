@@ -22,7 +22,6 @@ void Frame(double realSeconds, const FrameHooks& hooks) {
     while (Time::NextStep()) {
         SceneTree::Run(Step::Physics);
         Physics::Step();
-        Routines::ResumeAfterPhysicsStep();
         Input::EndPhysicsStep();
     }
 

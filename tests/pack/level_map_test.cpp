@@ -1,7 +1,10 @@
 #include "pack/level_map.h"
 
+#include <filesystem>
+
 #include "engine/assets/assets.h"
 #include "engine/assets/bundle.h"
+#include "engine/base/files.h"
 #include "engine/engine_fixture.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
@@ -167,6 +170,36 @@ TEST_F(LevelMapTest, RefusalsNameTheObjectAndTheReason) {
         } catch (const ContentError& error) {
             EXPECT_PRED_FORMAT2(testing::IsSubstring, reason, error.what());
         }
+    }
+}
+
+// Maps of the wrong shape, some of them found by feeding damaged maps to the reader, which once threw the JSON
+// library's own errors for them.
+TEST_F(LevelMapTest, AMapOfTheWrongShapeIsRefusedWithAReason) {
+    const std::string sizes = R"("orientation": "orthogonal", "tilewidth": 100, "tileheight": 100, "width": 4, )"
+                              R"("height": 4)";
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"layers": {"a": {"type": "objectgroup", "objects": []}}, )" + sizes + "}", R"("layers" must be a list)"},
+        {R"({"layers": [{"type": "objectgroup"}], )" + sizes + "}", R"(every layer needs a list of "objects")"},
+        {R"({"layers": [{"type": "objectgroup", "objects": [{"id": "one", "name": "n", "type": "probe"}]}], )" + sizes +
+             "}",
+         "expected a number"},
+        {R"({"layers": [{"type": "objectgroup", "objects": []}], "properties": [{"name": "prefab"}], )" + sizes + "}",
+         R"(the property "prefab" has no value)"},
+        {R"({"layers": [{"type": "objectgroup", "objects": []}], "properties": 7, )" + sizes + "}",
+         R"("properties" must be a record or a list)"},
+    };
+    for (const auto& [text, reason] : cases) {
+        try {
+            (void)MapReader().Convert(*ParseJson(text));
+            ADD_FAILURE() << "accepted " << text;
+        } catch (const ContentError& error) {
+            EXPECT_PRED_FORMAT2(testing::IsSubstring, reason, error.what());
+        }
+    }
+    for (const auto& kept : std::filesystem::directory_iterator(DAMAGED_MAPS)) {
+        const Document map = ParseJson(ReadWholeFile(kept.path()).value());
+        EXPECT_THROW((void)MapReader().Convert(*map), ContentError) << kept.path();
     }
 }
 

@@ -67,9 +67,11 @@ private:
 
 }  // namespace
 
-Drawing DrawLevel(const std::string& layout) {
-    constexpr int STRIDE = 6;
-    DrawnGame game;
+namespace {
+
+/// From the loading scene into the level, so that nothing of it has been seen before. Answers how long it took from
+/// the loading scene's last frame.
+Wait EnterLevel(DrawnGame& game, const std::string& layout) {
     Wait loadingEnded;
     game.session.draw = [&, frame = 0]() mutable {
         const bool inLevel = game.session.Scene() == "level";
@@ -77,7 +79,20 @@ Drawing DrawLevel(const std::string& layout) {
         if (!inLevel) loadingEnded = Clocks();
     };
     game.Play("level " + layout);
-    game.result.opening = Clocks() - loadingEnded;
+    return Clocks() - loadingEnded;
+}
+
+}  // namespace
+
+Wait OpenLevel(const std::string& layout) {
+    DrawnGame game;
+    return EnterLevel(game, layout);
+}
+
+Drawing DrawLevel(const std::string& layout) {
+    constexpr int STRIDE = 6;
+    DrawnGame game;
+    game.result.opening = EnterLevel(game, layout);
     game.Time(STRIDE, [&] { game.Play("solve"); });
     return game.result;
 }

@@ -15,6 +15,8 @@ struct Drawing {
 
 /// Entered from the loading scene, so that nothing of it has been seen before, and then solved.
 Drawing DrawLevel(const std::string& layout);
+/// Only the entry, up to the start of the level's opening.
+Wait OpenLevel(const std::string& layout);
 Drawing DrawStore();
 
 }  // namespace grove::bench

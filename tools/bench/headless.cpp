@@ -175,8 +175,9 @@ double CrowdMs(const std::string& layout, int copies) {
     const double start = ProcessorMs();
     for (int copy = 1; copy < copies; ++copy) {
         Instantiate(Library::Get(layout), nullptr, [&](Node& root) {
-            root.SetLocalPosition(SPACING *
-                                  Vec2{static_cast<float>(copy % COLUMNS), static_cast<float>(copy / COLUMNS)});
+            const int column = copy % COLUMNS;
+            const int row = copy / COLUMNS;
+            root.SetLocalPosition(SPACING * Vec2{static_cast<float>(column), static_cast<float>(row)});
             root.Get<MapConfig>()->SetEnabled(false);
             root.ForEach<Player>([](Player& hero) { hero.GetNode().SetActive(false); });
         });

@@ -122,7 +122,10 @@ void ReportDrawn(const std::vector<Level>& levels) {
     const Level fullest = Heaviest(levels, [](const Level& level) { return level.workload.screenfuls; });
     const Level largest = Heaviest(levels, [](const Level& level) { return level.simulation.loadMs; });
     for (const std::string& layout : std::set{fullest.layout, largest.layout}) {
-        ReportDrawing(layout, Apart([&] { return DrawLevel(layout); }));
+        Drawing drawing = Apart([&] { return DrawLevel(layout); });
+        // The software driver's threads compete with the rest of the machine, so one entry is a poor witness.
+        drawing.opening = MedianOf(TRIES, [&] { return Apart([&] { return OpenLevel(layout); }); });
+        ReportDrawing(layout, drawing);
     }
     ReportDrawing("store", Apart(DrawStore));
 }

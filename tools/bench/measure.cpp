@@ -17,7 +17,7 @@ thread_local long g_allocations = 0;
 }
 
 // Counted below operator new, so that the C libraries' requests are seen too.
-extern "C" void* __libc_malloc(size_t size);
+extern "C" void* __libc_malloc(size_t size);  // NOLINT(bugprone-reserved-identifier): the C library's own
 extern "C" void* malloc(size_t size) {
     ++g_allocations;
     return __libc_malloc(size);

@@ -55,6 +55,7 @@ auto Apart(const Measure& measure) {
 template <class Measure>
 auto MedianOf(int tries, const Measure& measure) {
     std::vector<std::invoke_result_t<Measure>> figures;
+    figures.reserve(static_cast<std::size_t>(tries));
     for (int i = 0; i < tries; ++i) figures.push_back(measure());
     std::ranges::sort(figures);
     return figures[figures.size() / 2];

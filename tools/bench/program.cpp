@@ -28,7 +28,9 @@ public:
     Program(const TempDir& files, const std::string& shaderCache) {
         const std::string path = platform::BesideProgram("topple-grove");
         int ends[2];
-        if (pipe(ends) != 0 || (m_process = fork()) < 0) throw Failure("cannot start {}", path);
+        if (pipe(ends) != 0) throw Failure("cannot start {}", path);
+        m_process = fork();
+        if (m_process < 0) throw Failure("cannot start {}", path);
         if (m_process == 0) {
             dup2(ends[1], STDERR_FILENO);
             setenv("MESA_SHADER_CACHE_DIR", shaderCache.c_str(), true);

@@ -34,6 +34,7 @@ std::vector<ClipSources> FindClips(Job& job) {
         });
     }
     std::vector<ClipSources> clips;
+    clips.reserve(byName.size());
     for (auto& [name, clip] : byName) clips.push_back(std::move(clip));
     return clips;
 }

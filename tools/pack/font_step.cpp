@@ -96,7 +96,7 @@ void WriteField(const Stencil& stencil, const SDL_Rect& place, Font& font) {
             const float depth = toInk[x] == 0 ? NearestInRow(toPaper, x) : -NearestInRow(toInk, x);
             const float level = Clamp01(0.5f + depth / PIXELS_PER_EM / (2 * Font::SPREAD));
             font.field[(place.y + row) * SHEET_WIDTH + place.x + column] =
-                static_cast<std::uint8_t>(level * 255 + 0.5f);
+                static_cast<std::uint8_t>(std::lround(level * 255));
         }
     }
 }

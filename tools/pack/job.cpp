@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <sstream>
@@ -26,7 +27,7 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
     if (path.has_parent_path()) fs::create_directories(path.parent_path());
     const fs::path draft = fmt::format("{}.{}-{}.draft", path.string(), getpid(), drafts++);
     std::ofstream file(draft, std::ios::binary);
-    file.write(bytes.data(), std::ssize(bytes));
+    file.write(bytes.begin(), std::ssize(bytes));
     file.close();
     if (!file) throw Refusal(path.string(), "cannot be written");
     fs::rename(draft, path);

@@ -140,11 +140,13 @@ std::string RigPictures::SkinSheet() const {
     for (const RigData::Skin& skin : m_rig.skins) bounds = Joined(bounds, BoundsOf(Place(skin)));
     const Row row(bounds, SKIN_COLUMNS);
     const int count = static_cast<int>(m_rig.skins.size());
-    const Canvas canvas = Backdrop(row.Height() * static_cast<float>((count + SKIN_COLUMNS - 1) / SKIN_COLUMNS));
+    const int rows = (count + SKIN_COLUMNS - 1) / SKIN_COLUMNS;
+    const Canvas canvas = Backdrop(row.Height() * static_cast<float>(rows));
     for (int index = 0; index < count; ++index) {
         const RigData::Skin& skin = m_rig.skins[index];
         const int column = index % SKIN_COLUMNS;
-        const float top = row.Height() * static_cast<float>(index / SKIN_COLUMNS);
+        const int line = index / SKIN_COLUMNS;
+        const float top = row.Height() * static_cast<float>(line);
         DrawCaption(canvas.Pen(), {row.width * static_cast<float>(column), top}, skin.name + " " + skin.title);
         Draw(canvas.Pen(), Place(skin), skin, row.Origin(column, top), row.scale);
     }

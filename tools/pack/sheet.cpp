@@ -4,6 +4,7 @@
 #include <librsvg/rsvg.h>
 
 #include <cstring>
+#include <optional>
 #include <set>
 #include <sstream>
 

@@ -48,10 +48,12 @@ Json ReadProperties(const Json& holder, const NamesById& names) {
         for (const auto& [name, value] : written.items()) properties[name] = Structured(value);
         return properties;
     }
+    if (!written.is_array()) throw ContentError("\"properties\" must be a record or a list");
     for (const Json& property : written) {
         const std::string name = Data(property)["name"].AsText();
         const std::string type = Text(property, "type");
-        Json& value = properties[name] = Structured(property.at("value"));
+        if (!property.contains("value")) throw ContentError(fmt::format("the property \"{}\" has no value", name));
+        Json& value = properties[name] = Structured(property["value"]);
         if (type == "color" && Data(value).AsText().size() == 9) {
             const std::string alphaFirst = value;
             value = "#" + alphaFirst.substr(3) + alphaFirst.substr(1, 2);
@@ -128,14 +130,17 @@ TiledMap TiledMap::Read(const Json& json) {
     std::optional<Vec2> offset;
     std::vector<const Json*> objects;
     NamesById names;
-    for (const Json& layer : json.at("layers")) {
+    if (!Data(json)["layers"].IsList()) throw ContentError("\"layers\" must be a list");
+    for (const Json& layer : json["layers"]) {
         if (Text(layer, "type") != "objectgroup") throw ContentError("every layer must be an \"objectgroup\"");
         const Vec2 own{Number(layer, "offsetx"), Number(layer, "offsety")};
         if (offset.value_or(own) != own) throw ContentError("every layer must have the same offset");
         offset = own;
-        for (const Json& object : layer.at("objects")) {
+        if (!Data(layer)["objects"].IsList()) throw ContentError("every layer needs a list of \"objects\"");
+        for (const Json& object : layer["objects"]) {
             objects.push_back(&object);
-            if (Data(object)["id"] && !Text(object, "name").empty()) names[object.at("id")] = Text(object, "name");
+            if (Data(object)["id"] && !Text(object, "name").empty())
+                names[Data(object)["id"].AsInt()] = Text(object, "name");
         }
     }
 

@@ -30,7 +30,7 @@ struct MapObject {
 /// What the game uses of a map in Tiled's JSON form.
 struct TiledMap {
     /// Throws `ContentError`.
-    static TiledMap Read(const Json& map);
+    static TiledMap Read(const Json& json);
 
     Rect bounds;
     MapObject root;  ///< Holds the map's own properties.

@@ -40,11 +40,11 @@ void Converse(const Options& options) {
     for (std::string line; std::getline(std::cin, line);) {
         try {
             const std::string answer = session.Run(line);
-            std::cout << (answer.empty() ? "ok" : "ok " + answer) << std::endl;
+            std::cout << (answer.empty() ? "ok" : "ok " + answer) << '\n' << std::flush;
         } catch (const std::exception& error) {
             std::string reason = error.what();
             std::ranges::replace(reason, '\n', ' ');
-            std::cout << "error " << reason << std::endl;
+            std::cout << "error " << reason << '\n' << std::flush;
         }
     }
 }

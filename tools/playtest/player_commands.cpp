@@ -1,5 +1,7 @@
 // What a player can do. All of it enters as key and pointer events.
 
+#include <map>
+
 #include "engine/assets/assets.h"
 #include "engine/base/strings.h"
 #include "engine/input/input.h"

@@ -23,7 +23,7 @@ void Iris::Describe(Fields& fields) {
     fields.Add("openingEase", m_openingEase);
 }
 
-void Iris::Open(Callback<> done) {
+void Iris::Open(const Callback<>& done) {
     m_mask->SetSize({0, 0});
     const auto opened = [this, done] {
         GetNode().SetActive(false);

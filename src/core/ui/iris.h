@@ -14,7 +14,7 @@ public:
     void Describe(Fields& fields) override;
 
     /// From fully closed; it hides itself before `done`.
-    void Open(Callback<> done);
+    void Open(const Callback<>& done);
     /// From wherever it is, on the middle of the screen. An opening under way never ends.
     void Close(Callback<> done);
     void CentreOn(Vec2 worldPoint);

@@ -38,12 +38,13 @@ public:
     Callback(Owner owner, std::function<void(Args...)> function) : m_owner(owner), m_function(std::move(function)) {}
     template <class T, class Method>
     requires std::is_member_function_pointer_v<Method> Callback(T* owner, Method method)
-        : m_owner(owner), m_function([owner, method](Args... args) { (owner->*method)(args...); }) {}
+        : m_owner(owner),
+          m_function([owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); }) {}
 
     /// False when empty or when the owner is gone.
     explicit operator bool() const { return m_function && m_owner.IsAlive(); }
     void operator()(Args... args) const {
-        if (*this) m_function(args...);
+        if (*this) m_function(std::forward<Args>(args)...);
     }
     bool IsOwnedBy(const Object* object) const { return m_owner.Is(object); }
 

@@ -70,12 +70,6 @@ void Body::SetGravityScale(float scale) {
     if (std::exchange(m_gravityScale, scale) != scale) m_solid->ApplySettings();
 }
 
-void Body::SetDrag(float linear, float angular) {
-    m_drag = linear;
-    m_angularDrag = angular;
-    m_solid->ApplySettings();
-}
-
 void Body::SetConstraints(Constraints frozen) {
     if (std::exchange(m_frozen, frozen) != frozen) m_solid->ApplySettings();
 }

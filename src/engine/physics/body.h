@@ -42,7 +42,6 @@ public:
     void SetGravityScale(float scale);
     float Drag() const { return m_drag; }
     float AngularDrag() const { return m_angularDrag; }
-    void SetDrag(float linear, float angular);
     Constraints Frozen() const { return m_frozen; }
     void SetConstraints(Constraints frozen);
     /// For those of its colliders that have no friction of their own.

@@ -89,9 +89,6 @@ public:
     void Describe(Fields& fields) override;
     void Trace(Physics::detail::ShapeList& shapes) const override;
 
-    float Radius() const { return m_radius; }
-    void SetRadius(float radius) { Reshape(m_radius, radius); }
-
 private:
     float m_radius = 0.5f;
 };
@@ -131,8 +128,6 @@ public:
 
     void Describe(Fields& fields) override;
     void Trace(Physics::detail::ShapeList& shapes) const override;
-
-    void SetOutlines(Loops outlines) { Reshape(m_outlines, std::move(outlines)); }
 
 private:
     Loops m_outlines;

@@ -67,7 +67,6 @@ public:
     BuoyancyEffector() { m_drag = 3; }
     void Describe(Fields& fields) override;
 
-    float SurfaceLevel() const { return m_surfaceLevel; }
     void SetSurfaceLevel(float level) { m_surfaceLevel = level; }
 
 private:

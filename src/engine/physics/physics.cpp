@@ -29,6 +29,7 @@ void Configure(Data settings) {
 
     const Data layers = settings["layers"];
     std::vector<std::string> names;
+    names.reserve(layers.Size());
     for (size_t i = 0; i < layers.Size(); ++i) names.push_back(layers.At(i).AsText());
     Layers::Define(std::move(names));
 

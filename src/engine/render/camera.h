@@ -19,7 +19,6 @@ public:
     void SetHalfHeight(float halfHeight);
     float HalfWidth() const;
     Color Background() const { return m_background; }
-    void SetBackground(Color color) { m_background = color; }
 
 private:
     bool WakesEarly() const override { return true; }

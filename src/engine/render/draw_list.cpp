@@ -62,8 +62,8 @@ void DrawList::End() {
 }
 
 std::uint16_t DrawList::BatchFor(Shading shading, std::uint16_t earliest) {
-    for (std::uint16_t index = earliest; index < m_used; ++index) {
-        if (m_batches[index].shading == shading) return index;
+    for (std::size_t index = earliest; index < m_used; ++index) {
+        if (m_batches[index].shading == shading) return static_cast<std::uint16_t>(index);
     }
     if (m_used == m_batches.size()) m_batches.emplace_back();
     m_batches[m_used].shading = shading;

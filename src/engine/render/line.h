@@ -20,7 +20,6 @@ public:
     float Width() const { return m_width; }
     void SetWidth(float width) { m_width = width; }
     /// Whether points and width are in the world's space rather than the node's.
-    void SetWorldSpace(bool on) { m_worldSpace = on; }
 
 private:
     void Draw(Painter& painter) override;

@@ -19,7 +19,6 @@ public:
     /// Three indices to a triangle. Throws std::invalid_argument for an index past the vertices.
     void SetShape(std::vector<Vertex> vertices, std::vector<int> triangles);
     /// May be changed in place, every frame if need be.
-    std::span<Vertex> Vertices() { return m_vertices; }
     std::span<const int> Triangles() const { return m_triangles; }
     void SetSprite(SpriteRef sprite) { m_sprite = sprite; }
     /// Added to every uv.

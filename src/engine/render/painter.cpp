@@ -89,7 +89,7 @@ int Halvings(std::span<const Vertex> corners, const Sprite& sprite) {
 }
 
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255));
 }
 
 }  // namespace
@@ -185,11 +185,6 @@ void Painter::DrawTiled(const Sprite& sprite, const Rect& rect, Color color, flo
 
 void Painter::DrawPolygon(SpriteRef sprite, std::span<const Vertex> corners) {
     Add(FinishFor(sprite ? &*sprite : nullptr), ConvexPolygon(corners));
-}
-
-void Painter::DrawTriangles(SpriteRef sprite, std::span<const Vertex> vertices) {
-    for (std::size_t first = 0; first + 3 <= vertices.size(); first += 3)
-        DrawPolygon(sprite, vertices.subspan(first, 3));
 }
 
 void Painter::DrawRepeating(SpriteRef sprite, std::span<const Vertex> corners) {

@@ -86,8 +86,6 @@ public:
     void DrawTiled(const Sprite& sprite, const Rect& rect, Color color = {}, float unitsPerPixel = 1, Vec2 scroll = {});
     /// A convex shape of up to four corners in either winding. With no sprite it is plain colour.
     void DrawPolygon(SpriteRef sprite, std::span<const Vertex> corners);
-    /// Three vertices to a triangle.
-    void DrawTriangles(SpriteRef sprite, std::span<const Vertex> vertices);
     /// As DrawPolygon, with the sprite repeating where the uv leaves 0 to 1.
     void DrawRepeating(SpriteRef sprite, std::span<const Vertex> corners);
     /// Plain colour that runs from one oval to another around the same centre.

@@ -33,9 +33,10 @@ std::optional<Color> ParseColor(std::string_view value) {
 
 std::optional<float> ParseSize(std::string_view value, float baseSize) {
     const bool percent = value.ends_with('%');
-    const char* end = value.data() + value.size() - (percent ? 1 : 0);
+    const char* const begin = value.begin();
+    const char* const end = value.end() - (percent ? 1 : 0);
     float size = 0;
-    if (std::from_chars(value.data(), end, size).ptr != end || !std::isfinite(size) || size <= 0) return {};
+    if (std::from_chars(begin, end, size).ptr != end || !std::isfinite(size) || size <= 0) return {};
     return percent ? baseSize * size / 100 : size;
 }
 

@@ -34,9 +34,6 @@ public:
     /// In the node's units. A side that is set to 0 has the art's own length.
     Vec2 Size() const;
     void SetSize(Vec2 size);
-    void SetMode(SpriteMode mode) { m_mode = mode; }
-    void SetFlipX(bool flip) { m_flipX = flip; }
-    void SetFlipY(bool flip) { m_flipY = flip; }
     /// Tiled sprites only, in repeats: a growing value moves the art left or down.
     Vec2 Scroll() const { return m_scroll; }
     void SetScroll(Vec2 scroll) { m_scroll = scroll; }

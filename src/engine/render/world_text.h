@@ -14,7 +14,6 @@ public:
     const std::string& Text() const { return m_text; }
     void SetText(std::string_view text) { m_text = text; }
     TextStyle& Style() { return m_style; }
-    void SetBox(Vec2 box) { m_box = box; }
 
 private:
     void Draw(Painter& painter) override;

@@ -67,10 +67,6 @@ void Rig::Verify() {
     RefuseIf(m_timeScale < 0, "a rig cannot play backwards");
 }
 
-bool Rig::HasClip(std::string_view clip) const {
-    return m_data->FindClip(clip) != nullptr;
-}
-
 void Rig::RequireClips(std::initializer_list<std::string_view> clips) const {
     for (const std::string_view clip : clips) ClipNamed(*m_data, clip);
 }

@@ -64,7 +64,6 @@ public:
     Transform PartToWorld(std::string_view part) const;
 
     const RigData& GetData() const { return *m_data; }
-    bool HasClip(std::string_view clip) const;
     // For the `Verify` of a component that plays this rig: these refuse a rig that lacks something.
     void RequireClips(std::initializer_list<std::string_view> clips) const;
     void RequireSkins(std::initializer_list<std::string_view> skins) const;

@@ -114,7 +114,7 @@ public:
     /// The member's initial value is the field's default.
     template <class T>
     void Add(std::string_view name, T& value) {
-        m_fields.push_back({name, &value, &Read<T>, &Copy<T>, false});
+        m_fields.push_back({name, static_cast<void*>(&value), &Read<T>, &Copy<T>, false});
     }
     /// A field that content must set.
     template <class T>

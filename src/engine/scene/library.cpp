@@ -85,6 +85,7 @@ Prefab Library::Get(std::string_view name) {
 
 std::vector<Prefab> Library::All() {
     std::vector<Prefab> all;
+    all.reserve(g_entries.size());
     for (auto& entry : g_entries) all.emplace_back(entry.second);
     return all;
 }

@@ -135,10 +135,6 @@ void Node::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + std::clamp(index, 0, m_parent->ChildCount()), std::move(self));
 }
 
-void Node::MoveToFront() {
-    SetSiblingIndex(m_parent->ChildCount());
-}
-
 void Node::SetLocalPosition(Vec2 position) {
     if (std::exchange(m_position, position) != position) MarkMoved();
 }
@@ -183,7 +179,6 @@ void Node::MarkMoved() {
 
 void Node::Refresh() const {
     m_dirty = false;
-    ++m_version;
     if (!m_parent) return;
     const Vec2 scale{m_turnY == 0 ? m_scale.x : m_scale.x * std::cos(Radians(m_turnY)), m_scale.y};
     m_world = m_parent->World() * Transform::From(m_position, m_angle, scale);

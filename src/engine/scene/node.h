@@ -74,7 +74,6 @@ public:
     int SiblingIndex() const;
     /// Clamped to the number of siblings.
     void SetSiblingIndex(int index);
-    void MoveToFront();
 
     Vec2 LocalPosition() const { return m_position; }
     void SetLocalPosition(Vec2 position);
@@ -95,11 +94,6 @@ public:
     const Transform& World() const {
         if (m_dirty) Refresh();
         return m_world;
-    }
-    /// Changes whenever `World()` may have.
-    unsigned WorldVersion() const {
-        World();
-        return m_version;
     }
     Vec2 Position() const { return World().origin; }
     void SetPosition(Vec2 position);
@@ -186,7 +180,6 @@ private:
     bool m_kept = false;
 
     mutable bool m_dirty = true;
-    mutable unsigned m_version = 0;
     mutable Transform m_world;
     mutable Vec2 m_worldScale{1, 1};
     mutable float m_worldAngle = 0;

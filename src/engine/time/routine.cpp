@@ -107,10 +107,6 @@ RoutineHandle Routines::Start(Component& owner, Routine routine) {
     return RoutineHandle(running);
 }
 
-void Routines::ResumeAfterPhysicsStep() {
-    ResumeEach([](const RunningRoutine& routine) { return routine.WaitsFor(Wait::Kind::PhysicsStep); });
-}
-
 void Routines::ResumeInFrame() {
     ResumeEach([](const RunningRoutine& routine) { return routine.IsDueInFrame(); });
 }

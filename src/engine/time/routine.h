@@ -51,7 +51,7 @@ private:
 
 /// What a routine waits for. Made by the functions below.
 struct [[nodiscard]] Wait {
-    enum class Kind { Seconds, RealSeconds, Frames, Condition, EndOfFrame, PhysicsStep };
+    enum class Kind { Seconds, RealSeconds, Frames, Condition, EndOfFrame };
 
     Wait(Kind waitKind, double waitAmount) : kind(waitKind), amount(waitAmount) {}
     explicit Wait(std::function<bool()> isOver) : kind(Kind::Condition), condition(std::move(isOver)) {}
@@ -81,9 +81,6 @@ inline Wait NextFrame() {
 inline Wait EndOfFrame() {
     return {Wait::Kind::EndOfFrame, 0};
 }
-inline Wait NextPhysicsStep() {
-    return {Wait::Kind::PhysicsStep, 0};
-}
 /// Asked at once and then every frame. Capture by reference or `this`: g++ 12 destroys a lambda's copied
 /// captures twice inside a `co_await` expression.
 inline Wait Until(std::function<bool()> condition) {
@@ -111,7 +108,6 @@ private:
 namespace Routines {
 
 RoutineHandle Start(Component& owner, Routine routine);
-void ResumeAfterPhysicsStep();
 void ResumeInFrame();
 void ResumeAtEndOfFrame();
 /// Frees the routines that have ended or lost their owner.

@@ -66,7 +66,7 @@ Vec2 PointAlong(const std::vector<Vec2>& line, float distance) {
 }
 
 Tween Follow(Node& node, Property<Vec2> property, std::vector<Vec2> points, float seconds, PathKind kind) {
-    return Run(node, seconds, [=, &node]() -> Applier {
+    return Run(node, seconds, [=, &node, points = std::move(points)]() -> Applier {
         std::vector<Vec2> line = points;
         const Vec2 start = (node.*property.get)();
         if (line.empty() || Distance(start, line.front()) > 1e-4f) line.insert(line.begin(), start);

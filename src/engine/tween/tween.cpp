@@ -80,10 +80,6 @@ Tween Tween::OnUpdate(Callback<> callback) const {
     return With([&](TweenState& state) { state.onUpdate = std::move(callback); });
 }
 
-Tween Tween::OnLoop(Callback<> callback) const {
-    return With([&](TweenState& state) { state.onLoop = std::move(callback); });
-}
-
 Tween Tween::OnComplete(Callback<> callback) const {
     return With([&](TweenState& state) { state.onComplete = std::move(callback); });
 }
@@ -153,10 +149,6 @@ Tween Tween::Append(Tween tween) const {
 
 Tween Tween::Join(Tween tween) const {
     return With([&](TweenState& state) { Nest(state, state.lastAppend, tween.m_state); });
-}
-
-Tween Tween::Insert(float seconds, Tween tween) const {
-    return With([&](TweenState& state) { Nest(state, seconds, tween.m_state); });
 }
 
 Tween Tween::AppendInterval(float seconds) const {

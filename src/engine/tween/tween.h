@@ -47,8 +47,6 @@ public:
     /// Once, after the delay.
     Tween OnStart(Callback<> callback) const;
     Tween OnUpdate(Callback<> callback) const;
-    /// At the end of each loop.
-    Tween OnLoop(Callback<> callback) const;
     Tween OnComplete(Callback<> callback) const;
     /// Played backwards, it has reached its start.
     Tween OnRewind(Callback<> callback) const;
@@ -75,7 +73,6 @@ public:
     Tween Append(Tween tween) const;
     /// Alongside the one appended last.
     Tween Join(Tween tween) const;
-    Tween Insert(float seconds, Tween tween) const;
     Tween AppendInterval(float seconds) const;
     Tween AppendCallback(Callback<> callback) const;
 
@@ -99,7 +96,7 @@ Tween Run(Owner target, float seconds, std::function<Applier()> begin);
 /// From whatever `get` answers at the start.
 template <class T, class Get, class Set>
 Tween To(Owner target, Get get, T to, float seconds, Set set) {
-    return Run(target, seconds, [=]() -> Applier {
+    return Run(target, seconds, [=, set = std::move(set)]() -> Applier {
         return [from = static_cast<T>(get()), to, set](float t) {
             if constexpr (std::is_integral_v<T>) {
                 set(static_cast<T>(std::llround(Lerp<double>(from, to, t))));
@@ -114,7 +111,7 @@ Tween To(Owner target, Get get, T to, float seconds, Set set) {
 template <class T, class Set>
 Tween Value(Owner target, std::type_identity_t<T> from, T to, float seconds, Set set) {
     return To(
-        target, [from] { return from; }, to, seconds, set);
+        target, [from] { return from; }, to, seconds, std::move(set));
 }
 
 Tween Sequence(Owner target);

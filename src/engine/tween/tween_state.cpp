@@ -64,7 +64,6 @@ void TweenState::MoveTo(double time, bool notify) {
     if (!notify || !IsAlive()) return;
     onUpdate();
     const bool completes = time >= Length() && (from < time || first || (duration <= 0 && !nested));
-    if (loop != oldLoop || completes) onLoop();
     if (completes && IsAlive()) onComplete();
     if (time <= 0 && from > 0 && IsAlive()) onRewind();
 }

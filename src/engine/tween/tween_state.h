@@ -34,7 +34,6 @@ struct TweenState final : Object {
 
     Callback<> onStart;
     Callback<> onUpdate;
-    Callback<> onLoop;
     Callback<> onComplete;
     Callback<> onRewind;
     Callback<> onRemove;

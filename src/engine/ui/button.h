@@ -12,8 +12,6 @@ public:
     void Dress(Painter& painter) const override;
 
     /// Tints it and all under it while it is neither pressed nor disabled.
-    Color NormalColor() const { return m_normalColor; }
-    void SetNormalColor(Color color) { m_normalColor = color; }
     /// Without feedback it looks the same in every state.
     void SetFeedback(bool on) { m_feedback = on; }
     bool IsPressed() const { return m_fingers > 0; }

@@ -54,10 +54,6 @@ void Fingers::Update() {
     if (Input::Wheel() != Vec2{}) TurnWheel();
 }
 
-bool Fingers::AnyOnUi() const {
-    return std::ranges::any_of(m_fingers, [](const Finger& finger) { return static_cast<bool>(finger.over); });
-}
-
 void Fingers::Press(Finger& finger) {
     Node* hit = HitTest(finger.position);
     finger.pressed = UsableControls(hit);

@@ -12,7 +12,6 @@ class Fingers {
 public:
     /// Hands out this frame's pointer events and wheel.
     void Update();
-    bool AnyOnUi() const;
 
 private:
     using Controls = std::vector<Ref<Control>>;

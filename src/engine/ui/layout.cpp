@@ -107,7 +107,9 @@ void GridLayout::PlaceIn(const Rect& block) const {
     const Vec2 firstCentre{block.min.x + m_cell.x / 2, block.max.y - m_cell.y / 2};
     int index = 0;
     ForEachItem([&](Widget& item) {
-        const Vec2 step{static_cast<float>(index % columns), -static_cast<float>(index / columns)};
+        const int column = index % columns;
+        const int row = index / columns;
+        const Vec2 step{static_cast<float>(column), -static_cast<float>(row)};
         Place(item, firstCentre + step * (m_cell + m_spacing) - item.Size() / 2);
         ++index;
     });

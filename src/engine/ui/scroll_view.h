@@ -19,7 +19,6 @@ public:
     /// Also stops it.
     void SetNormalizedPosition(float position);
     void Stop();
-    bool IsDragged() const { return m_finger.has_value(); }
 
     /// Once in each frame in which the content has moved, whoever moved it.
     Event<> scrolled;

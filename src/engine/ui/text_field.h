@@ -13,7 +13,6 @@ public:
 
     const std::string& Text() const { return m_label->Text(); }
     void SetText(std::string_view text) { m_label->SetText(text); }
-    bool HasFocus() const { return m_focused; }
     void Focus();
 
     /// On enter, after the bound handler.

@@ -10,10 +10,6 @@ Fingers g_fingers;
 
 }  // namespace
 
-bool IsFingerOnUi() {
-    return g_fingers.AnyOnUi();
-}
-
 void LayOut() {
     for (Canvas* canvas : Canvas::All()) canvas->Refresh();
 }

@@ -2,8 +2,6 @@
 
 namespace grove::Ui {
 
-/// Whether some finger is on a control or on a widget that blocks.
-bool IsFingerOnUi();
 /// Puts every canvas in front of the camera and lays it out. The engine does so before it draws; call it to read
 /// positions that depend on a change made in this frame.
 void LayOut();

@@ -131,6 +131,8 @@ void Window::Handle(const SDL_Event& event) {
             Input::PostWheel({event.wheel.preciseX, event.wheel.preciseY},
                              ToScreenPoint(event.wheel.mouseX, event.wheel.mouseY));
             break;
+        default:
+            break;
     }
 }
 
@@ -149,6 +151,8 @@ void Window::HandleWindowChange(int change) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
             m_lostFocus = true;
             Input::PostReleaseAll();
+            break;
+        default:
             break;
     }
 }

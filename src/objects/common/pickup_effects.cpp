@@ -13,7 +13,7 @@ constexpr float TEXT_FADE_SECONDS = 0.5f;
 
 }  // namespace
 
-void ReleaseEffect(Node& effect, const Node& source, Callback<> done) {
+void ReleaseEffect(Node& effect, const Node& source, const Callback<>& done) {
     effect.SetParent(source.Parent(), false);
     effect.SetPosition(source.Position());
     effect.SetActive(true);

@@ -12,7 +12,7 @@ class WorldText;
 
 /// Shows `effect` where `source` stands. When the rig on or under it completes a clip, `done` runs and the effect
 /// is removed.
-void ReleaseEffect(Node& effect, const Node& source, Callback<> done = {});
+void ReleaseEffect(Node& effect, const Node& source, const Callback<>& done = {});
 
 /// Shows `text`, floats it to 1.5 above `source` in 0.5 s, fades it in another 0.5 s and removes it.
 void RaiseText(WorldText& label, const Node& source, std::string_view text);

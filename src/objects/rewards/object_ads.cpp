@@ -8,6 +8,8 @@
 #include "engine/render/world_text.h"
 #include "engine/rig/rig.h"
 #include "level/game_controller.h"
+
+#include <fmt/format.h>
 #include "objects/common/hero_contact.h"
 #include "objects/common/pickup_effects.h"
 #include "platform/platform.h"

@@ -23,7 +23,7 @@ void EventJournal::Append(std::string_view line) {
         std::filesystem::rename(m_file, m_file.string() + ".1", error);
         if (!error) Open();
     }
-    m_stream << line << std::endl;
+    m_stream << line << '\n' << std::flush;
     m_size += line.size() + 1;
 }
 

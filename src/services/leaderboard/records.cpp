@@ -13,6 +13,7 @@ void RankResponse::FakeReatime(LeaderBoard order) {
 
     // Sorting pointers keeps track of the player's row, even beside another of the same name.
     std::vector<RankInfo*> rows;
+    rows.reserve(top_users.size());
     for (RankInfo& row : top_users) rows.push_back(&row);
     const auto own = std::ranges::find(rows, current_user.name, &RankInfo::name);
     if (own != rows.end()) {

@@ -27,12 +27,14 @@ private:
     void TakeLoops(const OutlineCollider::Loops& loops) override {
         for (const auto& loop : loops) {
             std::vector<Vec2> corners;
+            corners.reserve(loop.size());
             for (const Vec2 corner : loop) corners.push_back(Placement().Point(corner));
             corners = Simplified(corners);
             if (corners.size() < 3) continue;
             // Box2D's edges are solid on their left.
             if ((SignedArea(corners) < 0) != IsHole(loop, loops)) std::ranges::reverse(corners);
             std::vector<b2Vec2> vertices;
+            vertices.reserve(corners.size());
             for (const Vec2 corner : corners) vertices.push_back(ToBox(corner));
             b2ChainShape chain;
             chain.CreateLoop(vertices.data(), static_cast<int>(vertices.size()));
