@@ -84,6 +84,7 @@ private:
 
     void OnStartTimer() { StartRoutine(IStartDelay()); }
 
+    // Every revive starts the clock, but a level without a time limit keeps it out of sight.
     Routine IStartDelay() {
         co_await Seconds(START_DELAY);
         CalculateTime();
