@@ -10,11 +10,11 @@ double Clock::Now() const {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-int Clock::UtcOffset() const {
+int Clock::UtcOffset(double at) const {
     if (m_now) return m_utcOffset;
-    const std::time_t now = std::time(nullptr);
+    const auto moment = static_cast<std::time_t>(at);
     std::tm local{};
-    return localtime_r(&now, &local) ? static_cast<int>(local.tm_gmtoff) : 0;
+    return localtime_r(&moment, &local) ? static_cast<int>(local.tm_gmtoff) : 0;
 }
 
 void Clock::Set(double now, int utcOffset) {

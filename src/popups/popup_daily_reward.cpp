@@ -41,10 +41,10 @@ constexpr std::array<Gift, 7> GIFTS{{
 }};
 constexpr int LAST_DAY = GIFTS.size() - 1;
 
-/// Counted from 1970; it changes at local midnight.
+/// Counted from 1970; it changes at local midnight, in the summer or winter time of that moment.
 double LocalDay(double time) {
     constexpr double DAY_SECONDS = 86400;
-    return std::floor((time + platform::Get().clock.UtcOffset()) / DAY_SECONDS);
+    return std::floor((time + platform::Get().clock.UtcOffset(time)) / DAY_SECONDS);
 }
 
 Routine DelayBonusHeart(int hearts) {

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+
 namespace grove::platform {
 namespace {
 
@@ -35,6 +38,18 @@ TEST(Platform, ASetClockMovesOnlyWithTheFrames) {
     Get().clock.Set(1000);
     Pump(0.25);
     EXPECT_EQ(Now(), 1000.25);
+}
+
+TEST(Platform, TheLocalTimeOfAMomentKeepsTheSummerTimeOfThatMoment) {
+    const char* zone = std::getenv("TZ");
+    const std::string before = zone ? zone : "";
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    const Clock clock;
+    EXPECT_EQ(clock.UtcOffset(1'704'067'200), 3600) << "2024-01-01";
+    EXPECT_EQ(clock.UtcOffset(1'719'792'000), 7200) << "2024-07-01";
+    zone ? setenv("TZ", before.c_str(), 1) : unsetenv("TZ");
+    tzset();
 }
 
 TEST(Settings, BadEntriesAreReportedAndTheRestIsUsed) {
