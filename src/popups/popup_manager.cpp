@@ -48,6 +48,7 @@ void PopupManager::Describe(Fields& fields) {
     fields.Require("m_prisonAdventure", m_prisonAdventure);
     fields.Require("m_specialSkinAdventure", m_specialSkinAdventure);
     fields.Require("m_rescueComboSkins", m_rescueComboSkins);
+    fields.Add("m_banners", m_banners);
     fields.Handler("CheatLeftOnclick", &PopupManager::CheatLeftOnclick);
     fields.Handler("CheatCenterOnclick", &PopupManager::CheatCenterOnclick);
     fields.Handler("CheatRightOnclick", &PopupManager::CheatRightOnclick);
@@ -109,6 +110,7 @@ void PopupManager::OnCreate() {
 }
 
 void PopupManager::OnUpdate() {
+    if (!m_queue.empty()) OpenNextInQueue();
     if (!RemoteConfig::showNoInternet) return;
     const bool online = platform::Get().device->IsOnline();
     m_noInternet->SetActive(!online);
@@ -120,7 +122,7 @@ void PopupManager::OnUpdate() {
 }
 
 void PopupManager::OnOpenPopup(PopupType type, bool showAnim, const std::any& data) {
-    if (!m_prev.empty()) {
+    if (!m_prev.empty() || !m_queue.empty()) {
         m_queue.push_back({type, showAnim, data});
         return;
     }
@@ -129,10 +131,11 @@ void PopupManager::OnOpenPopup(PopupType type, bool showAnim, const std::any& da
 }
 
 void PopupManager::OnOpenPopupAtFrist(PopupType type, bool showAnim, const std::any& data) {
-    if (m_prev.empty()) {
+    if (m_prev.empty() && m_queue.empty()) {
         OpenPopup({type, showAnim, data});
     } else {
         m_queue.push_front({type, showAnim, data});
+        OpenNextInQueue();
     }
 }
 
@@ -185,6 +188,15 @@ void PopupManager::StartClosePopup(PopupType type, bool showAnim) {
 void PopupManager::OnPopupClosed(PopupType type) {
     PopupOf(type)->SetActive(false);
     std::erase(m_prev, type);
+    if (m_queue.empty()) {
+        if (m_prev.empty()) MainController::ShowMainUI();
+        return;
+    }
+    OpenNextInQueue();
+}
+
+void PopupManager::OpenNextInQueue() {
+    if (!m_prev.empty() || BannerShown()) return;
     // A request for a type without a popup is passed over, or it would hold up the queue for good.
     while (m_prev.empty() && !m_queue.empty()) {
         const PopupData next = std::move(m_queue.front());
@@ -192,6 +204,10 @@ void PopupManager::OnPopupClosed(PopupType type) {
         OpenPopup(next);
     }
     if (m_prev.empty()) MainController::ShowMainUI();
+}
+
+bool PopupManager::BannerShown() const {
+    return std::ranges::any_of(m_banners, [](const Ref<Node>& banner) { return banner && banner->IsActive(); });
 }
 
 void PopupManager::TapCheat(int place) {

@@ -44,6 +44,9 @@ private:
     void OpenPopup(const PopupData& request);
     void StartClosePopup(PopupType type, bool showAnim);
     void OnPopupClosed(PopupType type);
+    /// Opens what waits in the queue once nothing is shown and no reward banner is up.
+    void OpenNextInQueue();
+    bool BannerShown() const;
 
     /// `place` is the button's place in the sequence, from 0.
     void TapCheat(int place);
@@ -67,6 +70,9 @@ private:
     Ref<Node> m_prisonAdventure;
     Ref<Node> m_specialSkinAdventure;
     Ref<Node> m_rescueComboSkins;
+    /// The home screen's reward banners. A gift pays as it closes: what comes after it waits until its coins or hearts
+    /// have landed and the banner has gone, or the banner would lie over the next popup.
+    std::vector<Ref<Node>> m_banners;
 
     std::deque<PopupData> m_queue;
     std::vector<PopupType> m_prev;
