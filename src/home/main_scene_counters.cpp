@@ -37,6 +37,9 @@ Image& IconOf(const Node& banner) {
 }  // namespace
 
 void MainScene::OnUpdateCoin(int coins) {
+    // A won level's coins reach the counter with the win effect, which waits behind the popups that the level has
+    // earned. Until then the counter leaves them out, so that what a popup pays is all that it adds.
+    if (m_levelResult && m_levelResult->isComplete) coins -= m_levelResult->coin * GameConstant::COIN_RATIO;
     m_textCoin->CountTo(coins);
 }
 

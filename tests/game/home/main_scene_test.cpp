@@ -77,12 +77,15 @@ TEST_F(HomeTest, TheCoinRainNeverRunsTheCounterBackAfterAPopupPaid) {
             tap CloseOnclick
             until state popups == [])");
     const CountingLabel& counter = *Scenes::FindNode("counters")->FindChild("coins/text")->Get<CountingLabel>();
-    ASSERT_EQ(counter.Shown(), MainModel::totalCoin);
-    for (int frame = 0; frame < 100; ++frame) {
+    // The gift has come in; the level's own coins come with the rain, which the popups held back.
+    ASSERT_EQ(counter.Shown(), MainModel::totalCoin - 40 * GameConstant::COIN_RATIO);
+    for (int frame = 0, last = counter.Shown(); frame < 100; ++frame) {
         Play("wait 0.05");
-        EXPECT_EQ(counter.Shown(), MainModel::totalCoin) << "at " << frame * 0.05 << " s";
+        EXPECT_GE(counter.Shown(), last) << "at " << frame * 0.05 << " s";
+        last = counter.Shown();
     }
     Play("wait 1\nexpect texts has \"1,200\"");
+    EXPECT_EQ(counter.Shown(), MainModel::totalCoin);
 }
 
 TEST_F(HomeTest, ACardPeriodBelowOneMeansNoCardPopup) {
