@@ -101,6 +101,9 @@ private:
 
     // Markers
     void PlaceMarkers();
+    /// The hero standing on its back, if any.
+    const Player* Rider() const;
+    void OnAfterUpdate() override;
     void OnSwitch(PlayerType hero);
     void OnActiveMagnet(bool active);
     void OnActiveBoosters(bool active);
@@ -136,6 +139,7 @@ private:
     Prefab m_effectActive;
     Prefab m_effectRevival;
     Ref<Node> m_activeIcon;
+    bool m_arrowLifted = false;  ///< Above the riders, not in its own place.
     Ref<Node> m_magnet;
     Ref<Node> m_magnetIcon;
     Ref<Node> m_process;  ///< The booster bar, which only the chick has.
