@@ -127,6 +127,43 @@ TEST_F(DrawingTest, BatchingReordersOnlyWhatDoesNotOverlap) {
     EXPECT_EQ(Render::DrawCalls(), 3);
 }
 
+TEST_F(DrawingTest, WhatNearerOpaqueShapesHideWhollyIsLeftOut) {
+    // Made here, so it has no plain patches and is drawn from the texture.
+    const SpriteRef art = Atlas::AddSprite("green", {100, 100, std::vector<uint32_t>(100 * 100, 0xFF00FF00)});
+    struct Case {
+        const char* what;
+        std::vector<Vertex> cover;
+        int drawCalls;
+        std::vector<Spot> spots;
+    };
+    const Color cream = Color::Hex(CREAM);
+    const auto upright = [](float right, Color color) {
+        return std::vector<Vertex>{{{-1.5f, -1.5f}, {}, color},
+                                   {{right, -1.5f}, {}, color},
+                                   {{right, 1.5f}, {}, color},
+                                   {{-1.5f, 1.5f}, {}, color}};
+    };
+    const std::vector<Case> cases{
+        {"covered", upright(1.5f, cream), 1, {{{0.5f, 0.5f}, CREAM}}},
+        {"covered but for a sliver", upright(0.95f, cream), 2, {{{0.9f, 0.5f}, CREAM}, {{0.98f, 0.5f}, GREEN}}},
+        {"seen through", upright(1.5f, cream.WithAlpha(0.5f)), 2, {}},
+        {"covered by a turned square",
+         {{{0, -2.6f}, {}, cream}, {{2.6f, 0}, {}, cream}, {{0, 2.6f}, {}, cream}, {{-2.6f, 0}, {}, cream}},
+         1,
+         {{{0.5f, 0.5f}, CREAM}}},
+    };
+    Sketch& sketch = Node::Create("sketch").Add<Sketch>();
+    for (const auto& [what, cover, drawCalls, spots] : cases) {
+        sketch.draw = [&](Painter& painter) {
+            painter.DrawSprite(*art, {{-1, -1}, {1, 1}});
+            painter.DrawPolygon({}, cover);
+        };
+        const Screenshot shot = Screenshot::Take();
+        EXPECT_EQ(Render::DrawCalls(), drawCalls) << what;
+        for (const auto& [place, rgb] : spots) EXPECT_LE(Gap(ColorAt(shot, place), Color::Hex(rgb)), 3) << what;
+    }
+}
+
 TEST_F(DrawingTest, MoreArtThanTheTextureHoldsIsStillDrawnRight) {
     // Three fit side by side, and one above the other. Each shows only a corner, so that none is halved.
     constexpr int SIDE = 1300;

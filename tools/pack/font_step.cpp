@@ -13,10 +13,10 @@ namespace {
 constexpr const char* TYPEFACE = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
 constexpr const char* TYPEFACE_VARIABLE = "GROVE_FONT";  ///< Names the file on systems that keep it elsewhere.
 
-constexpr int TEXELS_PER_EM = 48;
+constexpr int TEXELS_PER_EM = Font::TEXELS_PER_EM;
 constexpr int OVERSAMPLING = 5;  ///< Odd, so that a texel's centre is a pixel of the large rendering.
 constexpr int PIXELS_PER_EM = TEXELS_PER_EM * OVERSAMPLING;
-constexpr int MARGIN = 10;  ///< Texels around a glyph.
+constexpr int MARGIN = Font::MARGIN;
 constexpr int REACH = MARGIN * OVERSAMPLING + 1;
 constexpr int SHEET_WIDTH = 1024;
 

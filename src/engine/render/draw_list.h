@@ -32,7 +32,7 @@ struct Batch {
 /// without slipping under something it overlaps, so a row of labelled buttons costs two batches, not two each.
 ///
 /// Plain opaque shapes go to one batch of their own, to be drawn first into a depth buffer: what they hide is then
-/// never shaded.
+/// never shaded. A shape that they hide wholly is left out of the list, as it would still cost its rasterising.
 class DrawList {
 public:
     /// Empties the list and keeps its memory.
@@ -43,7 +43,7 @@ public:
 
     /// Nearest first, once the list has ended.
     const Batch& Opaque() const { return m_opaque; }
-    int DrawCalls() const { return static_cast<int>(m_used) + !m_opaque.vertices.empty(); }
+    int DrawCalls() const;
     /// The rest, in the order to draw them.
     std::span<const Batch> Batches() const { return {m_batches.data(), m_used}; }
     /// Where the vertices expect the art. It lasts from frame to frame.
@@ -55,8 +55,24 @@ public:
 private:
     static constexpr int COLUMNS = 128;
     static constexpr int ROWS = 72;
+    static constexpr std::uint16_t OPAQUE = UINT16_MAX;
+    /// Pixels along each side of a square in which the list tracks what opaque shapes hide.
+    static constexpr int HIDDEN_CELL = 16;
+
+    /// Where one added polygon's triangles lie.
+    struct Shape {
+        std::uint16_t batch;  ///< OPAQUE for the opaque batch.
+        bool hidden;
+        std::uint32_t first, count;
+        Rect bounds;
+    };
 
     std::uint16_t BatchFor(Shading shading, std::uint16_t earliest);
+    /// Walks the shapes from the nearest and drops those that nearer opaque ones cover.
+    void LeaveOutHidden();
+    /// Marks the cells within `shape`'s bounds that its polygon covers to their edges.
+    void Cover(const Shape& shape);
+    Batch& BatchOf(const Shape& shape) { return shape.batch == OPAQUE ? m_opaque : m_batches[shape.batch]; }
 
     Vec2 m_screenSize{1, 1};
     Color m_background;
@@ -66,6 +82,10 @@ private:
     std::vector<Batch> m_batches;
     std::size_t m_used = 0;
     std::array<std::uint16_t, COLUMNS * ROWS> m_topBatch{};  ///< The last batch that touches each screen cell.
+    std::vector<Shape> m_shapes;                             ///< In the order they were added.
+    int m_hiddenColumns = 0, m_hiddenRows = 0;
+    std::vector<std::uint8_t> m_covered;  ///< Cells of HIDDEN_CELL pixels that something already walked hides.
+    std::vector<std::uint32_t> m_kept;    ///< Vertices kept so far in each batch, the opaque one last.
 };
 
 }  // namespace grove

@@ -22,6 +22,9 @@ struct Font {
     static constexpr const char* RESOURCE = "font";
     /// Ems from a glyph's edge (level 0.5) to level 0 outside and level 1 inside.
     static constexpr float SPREAD = 0.21f;
+    static constexpr int TEXELS_PER_EM = 48;
+    /// Texels of field around each glyph's ink, which its box includes.
+    static constexpr int MARGIN = 10;
     static constexpr char32_t FIRST_KERNED = U'!';
     static constexpr char32_t KERNED_COUNT = U'~' - FIRST_KERNED + 1;
 

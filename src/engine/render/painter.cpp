@@ -221,8 +221,15 @@ void Painter::DrawGlyph(const Glyph& glyph, Vec2 pen, float size, float weight, 
     const float edge = 0.5f - weight * levelsPerEm;
     // The edge is one pixel soft, but must have faded out by level 0, where the glyph's box ends.
     const float slope = std::max(pixelsPerEm / levelsPerEm, 0.5f / edge);
-    AddQuad({Shading::Glyph, nullptr, {edge, slope}, glyph.uv},
-            {pen + glyph.box.min * size, pen + glyph.box.max * size}, WHOLE, color);
+    // Nothing shows beyond the weight and half a pixel of soft edge, and the rest of the box's margin would cost as
+    // much to shade as the letter. Two texels and a pixel more allow for the filtering.
+    const float reach = weight + 1.5f / pixelsPerEm + 2.f / Font::TEXELS_PER_EM;
+    const float trim = std::max(static_cast<float>(Font::MARGIN) / Font::TEXELS_PER_EM - reach, 0.f);
+    const Vec2 inset{trim, trim};
+    const Vec2 uvPerEm{glyph.uv.Size().x / glyph.box.Size().x, glyph.uv.Size().y / glyph.box.Size().y};
+    const Rect uv{glyph.uv.min + inset * uvPerEm, glyph.uv.max - inset * uvPerEm};
+    AddQuad({Shading::Glyph, nullptr, {edge, slope}, uv},
+            {pen + (glyph.box.min + inset) * size, pen + (glyph.box.max - inset) * size}, WHOLE, color);
 }
 
 Painter::Finish Painter::FinishFor(const Sprite* sprite) const {
