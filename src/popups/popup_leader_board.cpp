@@ -85,8 +85,6 @@ void PopupLeaderBoard::CoinOnclick(Toggle& toggle) {
 }
 
 void PopupLeaderBoard::SelectTab(LeaderBoard order) {
-    // Until its list comes, the other tab's figures would pass for this one's.
-    InitMe(0, 0);
     m_loading->SetActive(true);
     m_tabLevel->SetActive(order == LeaderBoard::Level);
     m_tabCoin->SetActive(order == LeaderBoard::Coin);

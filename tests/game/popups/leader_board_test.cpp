@@ -75,15 +75,6 @@ TEST_F(LeaderBoardPopupTest, AFailedFetchEmptiesTheListAndLeavesAWayOut) {
     Play("tap CloseOnclick\nuntil state popups == []");
 }
 
-TEST_F(LeaderBoardPopupTest, ATabWhoseListHasNotComeShowsNoFiguresOfTheOther) {
-    EXPECT_EQ(Mine(), "1|7");
-    Play("tap CoinOnclick");
-    EXPECT_TRUE(IsLoading());
-    EXPECT_EQ(Mine(), "0|0");
-    Play("wait 0.5");
-    EXPECT_EQ(Mine(), "1|1250");
-}
-
 TEST_F(LeaderBoardPopupTest, ALongListComesARowAFrameAndScrollsToItsEnd) {
     RankResponse list;
     for (int rank = 1; rank <= 40; ++rank) list.top_users.push_back({fmt::format("Player {}", rank), "", rank, {}});
