@@ -188,15 +188,11 @@ void PopupManager::StartClosePopup(PopupType type, bool showAnim) {
 void PopupManager::OnPopupClosed(PopupType type) {
     PopupOf(type)->SetActive(false);
     std::erase(m_prev, type);
-    if (m_queue.empty()) {
-        if (m_prev.empty()) MainController::ShowMainUI();
-        return;
-    }
     OpenNextInQueue();
 }
 
 void PopupManager::OpenNextInQueue() {
-    if (!m_prev.empty() || BannerShown()) return;
+    if (!m_prev.empty() || (BannerShown() && !m_queue.empty())) return;
     // A request for a type without a popup is passed over, or it would hold up the queue for good.
     while (m_prev.empty() && !m_queue.empty()) {
         const PopupData next = std::move(m_queue.front());

@@ -44,7 +44,8 @@ private:
     void OpenPopup(const PopupData& request);
     void StartClosePopup(PopupType type, bool showAnim);
     void OnPopupClosed(PopupType type);
-    /// Opens what waits in the queue once nothing is shown and no reward banner is up.
+    /// Opens what waits in the queue once nothing is shown and no reward banner is up; with nothing waiting, brings
+    /// back the main screen.
     void OpenNextInQueue();
     bool BannerShown() const;
 

@@ -65,10 +65,6 @@ private:
     Window m_window{"Topple Grove", WIDTH, HEIGHT};
 };
 
-}  // namespace
-
-namespace {
-
 /// From the loading scene into the level, so that nothing of it has been seen before. Answers how long it took from
 /// the loading scene's last frame.
 Wait EnterLevel(DrawnGame& game, const std::string& layout) {

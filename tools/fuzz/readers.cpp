@@ -47,16 +47,6 @@ void PlayWith(const std::string& assets, const std::map<std::string, std::string
     fs::remove_all(dir);
 }
 
-/// Bundles begin with a checksum of the rest, which damage would break at once.
-std::string WithChecksum(std::string bundle) {
-    const std::size_t end = bundle.find('\n');
-    if (end == std::string::npos) return bundle;
-    const std::string_view body = std::string_view(bundle).substr(end + 1);
-    uint64_t checksum = 0xcbf29ce484222325;
-    for (const unsigned char byte : body) checksum = (checksum ^ byte) * 0x100000001b3;
-    return fmt::format("bundle {:016x}\n{}", checksum, body);
-}
-
 /// The prefabs that maps are made of, from the plain bundle of the test content.
 void OpenEverything(const std::string& testAssets) {
     Log::SetLevel(Log::Level::Error);
@@ -109,7 +99,7 @@ const Reader* FindReader(const std::string& kind, const std::string& given) {
                   Refused(error);
               }
           },
-          WithChecksum}},
+          [](const std::string& input) { return Bundle::Reseal(input); }}},
         {"map", {[](const std::string& input) {
              OpenEverything(testAssets);
              try {

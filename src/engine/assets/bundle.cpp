@@ -32,6 +32,13 @@ std::string Bundle::Encode(const std::vector<Tree>& trees) {
     return Heading(body) + "\n" + body;
 }
 
+std::string Bundle::Reseal(std::string_view bytes) {
+    const std::size_t end = bytes.find('\n');
+    if (end == std::string_view::npos) return std::string(bytes);
+    const std::string_view body = bytes.substr(end + 1);
+    return Heading(body) + "\n" + std::string(body);
+}
+
 Bundle Bundle::FromBytes(std::string_view bytes) {
     bytes = bytes.substr(0, bytes.find_last_not_of('\0') + 1);
     const std::string_view heading = TakeUntil(bytes, '\n');

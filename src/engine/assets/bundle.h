@@ -22,6 +22,9 @@ public:
     static constexpr const char* EVERYTHING = "trees/everything";
 
     static std::string Encode(const std::vector<Tree>& trees);
+    /// Encoded bytes whose checksum line is made anew for what follows it: tools that damage bundles on purpose
+    /// use it so that the damage reaches past the checksum.
+    static std::string Reseal(std::string_view bytes);
     /// Adds the trees to the `Library`, where each is parsed when first used. Zero bytes may follow the encoded
     /// bytes. Throws `ContentError` when they are damaged, and then adds nothing.
     static Bundle FromBytes(std::string_view bytes);

@@ -81,10 +81,7 @@ void DrawList::LeaveOutHidden() {
     m_covered.assign(static_cast<std::size_t>(m_hiddenColumns) * m_hiddenRows, 0);
     bool anyHidden = false;
     for (Shape& shape : std::views::reverse(m_shapes)) {
-        const int left = std::clamp(static_cast<int>(shape.bounds.min.x) / HIDDEN_CELL, 0, m_hiddenColumns - 1);
-        const int right = std::clamp(static_cast<int>(shape.bounds.max.x) / HIDDEN_CELL, 0, m_hiddenColumns - 1);
-        const int bottom = std::clamp(static_cast<int>(shape.bounds.min.y) / HIDDEN_CELL, 0, m_hiddenRows - 1);
-        const int top = std::clamp(static_cast<int>(shape.bounds.max.y) / HIDDEN_CELL, 0, m_hiddenRows - 1);
+        const auto [left, right, bottom, top] = HiddenCellsOf(shape.bounds);
         shape.hidden = true;
         for (int row = bottom; row <= top && shape.hidden; ++row) {
             for (int column = left; column <= right && shape.hidden; ++column) {
@@ -109,6 +106,12 @@ void DrawList::LeaveOutHidden() {
     m_opaque.vertices.resize(m_kept[m_used]);
 }
 
+DrawList::CellRange DrawList::HiddenCellsOf(const Rect& bounds) const {
+    const auto column = [&](float x) { return std::clamp(static_cast<int>(x) / HIDDEN_CELL, 0, m_hiddenColumns - 1); };
+    const auto row = [&](float y) { return std::clamp(static_cast<int>(y) / HIDDEN_CELL, 0, m_hiddenRows - 1); };
+    return {column(bounds.min.x), column(bounds.max.x), row(bounds.min.y), row(bounds.max.y)};
+}
+
 void DrawList::Cover(const Shape& shape) {
     // The polygon's corners, out of the fan of triangles that it became.
     const std::vector<ScreenVertex>& vertices = m_opaque.vertices;
@@ -131,10 +134,7 @@ void DrawList::Cover(const Shape& shape) {
         }
         return true;
     };
-    const int left = std::max(static_cast<int>(shape.bounds.min.x) / HIDDEN_CELL, 0);
-    const int right = std::min(static_cast<int>(shape.bounds.max.x) / HIDDEN_CELL, m_hiddenColumns - 1);
-    const int bottom = std::max(static_cast<int>(shape.bounds.min.y) / HIDDEN_CELL, 0);
-    const int top = std::min(static_cast<int>(shape.bounds.max.y) / HIDDEN_CELL, m_hiddenRows - 1);
+    const auto [left, right, bottom, top] = HiddenCellsOf(shape.bounds);
     for (int row = bottom; row <= top; ++row) {
         for (int column = left; column <= right; ++column) {
             const auto cell = m_covered.begin() + row * m_hiddenColumns + column;

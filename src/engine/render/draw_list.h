@@ -67,7 +67,13 @@ private:
         Rect bounds;
     };
 
+    struct CellRange {
+        int left, right, bottom, top;
+    };
+
     std::uint16_t BatchFor(Shading shading, std::uint16_t earliest);
+    /// The cells of HIDDEN_CELL pixels that `bounds` touches, within the screen.
+    CellRange HiddenCellsOf(const Rect& bounds) const;
     /// Walks the shapes from the nearest and drops those that nearer opaque ones cover.
     void LeaveOutHidden();
     /// Marks the cells within `shape`'s bounds that its polygon covers to their edges.
