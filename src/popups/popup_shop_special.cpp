@@ -69,21 +69,16 @@ void PopupShopSpecial::OnUpdateCoin(int total) {
     m_buttonItem3->SetInteractable(total >= m_heartPrice);
 }
 
-void PopupShopSpecial::CloseSkinOffer() {
-    m_buttonItem1->SetInteractable(false);
-    TrackingManager::SpecialShopBuySkin();
-}
-
 void PopupShopSpecial::Item1Onclick() {
     SoundManager::PlayClick();
     const auto pay = [this] {
         MainController::BuyCoinSkin(0, m_skin, m_skinType);
         MainController::AutoEquipSkin(m_skin, m_skinType);
-        CloseSkinOffer();
+        m_buttonItem1->SetInteractable(false);
+        TrackingManager::SpecialShopBuySkin();
     };
+    // A video that is missing or closed early leaves the offer open for another try.
     AdsManager::Instance->ShowVideoReward({this, pay});
-    // The skin gets one chance, however its video ends.
-    CloseSkinOffer();
 }
 
 void PopupShopSpecial::Item2Onclick() {

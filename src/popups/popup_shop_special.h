@@ -20,7 +20,6 @@ private:
     /// One that the hero does not own, or the default skin when it owns them all.
     static int GetRandomSkin(PlayerType hero);
     void OnUpdateCoin(int total);
-    void CloseSkinOffer();
 
     void Item1Onclick();
     void Item2Onclick();

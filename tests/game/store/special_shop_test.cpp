@@ -30,22 +30,31 @@ TEST_F(SpecialShopTest, EachVideoPaysOnce) {
     EXPECT_EQ(MainModel::totalSkin(), skins + 1);
     EXPECT_EQ(std::ranges::count(HEROES, 9, MainModel::CurrentSkin), 1);
     EXPECT_EQ(MainModel::totalCoin, CoinOffer());
+    EXPECT_EQ(Reports("SPECIAL_SHOP_BUY_SKIN"), 1);
     Play("expect buttons lacks \"Item1Onclick\"\nexpect buttons lacks \"Item2Onclick\"");
     Tap("BackOnclick");
     Play("expect popups == []");
 }
 
-TEST_F(SpecialShopTest, AnUnpaidVideoLosesTheSkinButNotTheCoins) {
+TEST_F(SpecialShopTest, AnUnpaidVideoLeavesBothOffersOpen) {
     GoHome(3, 0);
     Open();
-    Play("video close");
-    Tap("Item1Onclick");
-    Tap("Item2Onclick");
-    Play("video none");
-    Tap("Item2Onclick");
+    for (const char* video : {"video close", "video none"}) {
+        Play(video);
+        Tap("Item1Onclick");
+        Tap("Item2Onclick");
+    }
     EXPECT_EQ(MainModel::totalSkin(), 3);
     EXPECT_EQ(MainModel::totalCoin, 0);
-    Play("expect buttons lacks \"Item1Onclick\"\nexpect buttons has \"Item2Onclick\"");
+    EXPECT_EQ(Reports("SPECIAL_SHOP_BUY_SKIN"), 0);
+    Play("expect buttons has \"Item1Onclick\"\nexpect buttons has \"Item2Onclick\"");
+
+    // The next video that is watched to the end still pays, and is reported once.
+    Play("video reward");
+    Tap("Item1Onclick");
+    EXPECT_EQ(MainModel::totalSkin(), 4);
+    EXPECT_EQ(Reports("SPECIAL_SHOP_BUY_SKIN"), 1);
+    Play("expect buttons lacks \"Item1Onclick\"");
 }
 
 TEST_F(SpecialShopTest, HeartsAreSoldWhileTheCoinsLast) {
