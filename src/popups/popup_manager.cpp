@@ -122,16 +122,18 @@ void PopupManager::OnUpdate() {
 }
 
 void PopupManager::OnOpenPopup(PopupType type, bool showAnim, const std::any& data) {
-    if (!m_prev.empty() || !m_queue.empty()) {
+    const bool idle = m_prev.empty() && m_queue.empty();
+    if (idle && !BannerShown()) {
+        OpenPopup({type, showAnim, data});
+    } else {
+        // Behind a banner it waits like any queued popup, and opens as soon as the banner has gone.
         m_queue.push_back({type, showAnim, data});
-        return;
     }
-    OpenPopup({type, showAnim, data});
-    GameController::DisableNativeAd(true);
+    if (idle) GameController::DisableNativeAd(true);
 }
 
 void PopupManager::OnOpenPopupAtFrist(PopupType type, bool showAnim, const std::any& data) {
-    if (m_prev.empty() && m_queue.empty()) {
+    if (m_prev.empty() && m_queue.empty() && !BannerShown()) {
         OpenPopup({type, showAnim, data});
     } else {
         m_queue.push_front({type, showAnim, data});

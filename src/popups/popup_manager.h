@@ -72,7 +72,7 @@ private:
     Ref<Node> m_specialSkinAdventure;
     Ref<Node> m_rescueComboSkins;
     /// The home screen's reward banners. A gift pays as it closes: what comes after it waits until its coins or hearts
-    /// have landed and the banner has gone, or the banner would lie over the next popup.
+    /// have landed and the banner has gone, or the banner would lie over the next popup. So does one opened meanwhile.
     std::vector<Ref<Node>> m_banners;
 
     std::deque<PopupData> m_queue;

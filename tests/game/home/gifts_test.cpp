@@ -67,6 +67,8 @@ TEST_P(DailyGiftTest, TheWeekPaysEachDayOnceAndThenEnds) {
         platform::Get().clock.Set(MIDNIGHT_UTC + day * day * DAY);
         const Wealth before = Wealth::Now();
         Tap("DailyRewardOnclick");
+        // Behind the last gift's banner, while that is still up.
+        Play("until state popups == [\"DailyReward\"]");
         const Node& card = *Scenes::FindNode("day-" + std::to_string(day));
         EXPECT_TRUE(card.FindChild("glow")->IsActive());
         EXPECT_FALSE(card.FindChild("check")->IsActive());
@@ -80,7 +82,7 @@ TEST_P(DailyGiftTest, TheWeekPaysEachDayOnceAndThenEnds) {
 
     platform::Get().clock.Advance(DAY);
     Tap("DailyRewardOnclick");
-    Play("wait 2.5\nexpect buttons == [\"CloseOnclick\"]");
+    Play("until state popups == [\"DailyReward\"]\nwait 2.5\nexpect buttons == [\"CloseOnclick\"]");
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratio, DailyGiftTest, testing::Values(1, 2));
@@ -92,7 +94,8 @@ TEST_F(GiftsTest, ADayBeginsAtLocalMidnight) {
     };
     checkAt(-1);
     Tap("ClaimOnclick");
-    Play("until button PlayOnclick");
+    // Once the gift's banner has gone, a popup that is due opens at once.
+    Play("until button PlayOnclick\nuntil state texts lacks \"+1000\"");
     checkAt(4.9);
     Play("expect popups == []");
     checkAt(5.1);
