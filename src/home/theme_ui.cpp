@@ -126,8 +126,13 @@ std::string ThemeUI::GetDecoDefault(std::string_view slot) {
     return slot == ITEM_WALL ? "Tuong0" : slot == ITEM_BED ? "Giuong0" : "";
 }
 
-std::string ThemeUI::GetCurrentDecoData(std::string_view slot) {
-    return platform::Prefs().GetString(PREFIX_DATA + std::string(slot), GetDecoDefault(slot));
+bool ThemeUI::Offers(std::string_view slot, std::string_view choice) const {
+    return choice.empty() ? GetDecoDefault(slot).empty() : static_cast<bool>(GetSprite(SpritesOf(slot), choice));
+}
+
+std::string ThemeUI::GetCurrentDecoData(std::string_view slot) const {
+    std::string choice = platform::Prefs().GetString(PREFIX_DATA + std::string(slot), GetDecoDefault(slot));
+    return Offers(slot, choice) ? choice : GetDecoDefault(slot);
 }
 
 void ThemeUI::SaveCurrentDecoData(std::string_view slot, std::string_view choice) {

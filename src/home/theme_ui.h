@@ -31,8 +31,9 @@ public:
                                          ITEM_DECO_LEFT, ITEM_DECO_RIGHT, ITEM_PAINT};
 
     static std::string GetDecoDefault(std::string_view slot);
-    /// The applied choice.
-    static std::string GetCurrentDecoData(std::string_view slot);
+    /// The applied choice. One that the slot does not offer, as a damaged or outdated save may hold, reads as the
+    /// slot's default.
+    std::string GetCurrentDecoData(std::string_view slot) const;
 
     void Describe(Fields& fields) override;
 
@@ -66,6 +67,8 @@ private:
 
     const std::vector<SpriteRef>& SpritesOf(std::string_view slot) const;
     const std::vector<DecoInfo>& PricesOf(std::string_view slot) const;
+    /// One of its sprites, or none where the slot may stand empty.
+    bool Offers(std::string_view slot, std::string_view choice) const;
     Node* GetDecoObject(std::string_view slot) const { return Named(m_decoObjects, slot); }
     void LoadData();
     void SaveData(const std::string& slot);

@@ -157,6 +157,31 @@ TEST_F(HomeTest, TheRoomEditorIsOfferedBeforeTheWinEffectAndPutsBackWhatWasOnlyP
     EXPECT_TRUE(Scenes::FindNode("effect-win"));
 }
 
+TEST_F(HomeTest, ASavedChoiceTheRoomDoesNotOfferFallsBackToTheSlotsDefault) {
+    // Unknown names, and nothing in a slot that cannot stand empty; the paint is sound and stays.
+    LaunchHome(R"(no-cloud
+                  pref SHOW_DECOR 1
+                  pref FORCE_PLAY_BEGIN 0
+                  pref theme-wall "Tuong9"
+                  pref theme-bed ""
+                  pref theme-curtains "Rem99"
+                  pref theme-paint "Sunflower")");
+    const Node& room = *Scenes::FindNode("room");
+    const std::pair<const char*, const char*> drawn[] = {{"wall", "decor/Tuong0"},
+                                                         {"bed", "decor/Giuong0"},
+                                                         {"window/curtains/curtains-left", ""},
+                                                         {"paint", "decor/Sunflower"}};
+    for (const auto& [slot, sprite] : drawn) {
+        const Node& object = *room.FindChild(slot);
+        EXPECT_EQ(SpriteOf(object), sprite) << slot;
+        EXPECT_EQ(object.Get<Image>()->GetColor().a, *sprite ? 1 : 0) << slot;
+    }
+
+    // The editor takes the fallback for what is applied, so it has nothing unsaved to warn of.
+    Play("tap EditThemeOnclick\nwait 1");
+    EXPECT_FALSE(Scenes::FindNode("button-exit")->FindChild("unsaved")->IsActive());
+}
+
 TEST_F(HomeTest, MascotsCelebrateBetweenIdles) {
     LaunchHome();
     const Rig& cow = *Scenes::FindNode("mascots")->FindChild("skeleton-cow")->Get<Rig>();
