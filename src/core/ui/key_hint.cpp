@@ -24,9 +24,15 @@ private:
         GetNode().SetActive(platform::Get().device->kind == platform::DeviceKind::Desktop);
     }
 
-    // A real tap, so that a key cannot reach a button that is covered or locked.
     void OnUpdate() override {
-        if (!m_key || !Input::Pressed(*m_key)) return;
+        if (m_key && Input::Pressed(*m_key)) StartRoutine(TapParent());
+    }
+
+    // A real tap, so that a key cannot reach a button that is covered or locked. It is aimed once the frame is laid
+    // out, where the next frame's touches are tested: a button that is still moving, such as the close button of a
+    // popup that is opening, would be missed from where it stood earlier in the frame, and another hit instead.
+    Routine TapParent() {
+        co_await EndOfFrame();
         if (const auto point = Ui::TapPoint(*GetNode().Parent())) {
             Input::PostPointer(PointerEvent::Phase::Down, KEY_FINGER, *point);
             Input::PostPointer(PointerEvent::Phase::Up, KEY_FINGER, *point);
