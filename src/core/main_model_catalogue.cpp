@@ -13,6 +13,11 @@ const Entry* FindOffer(const std::vector<Entry>& entries) {
     return found == entries.end() ? nullptr : &*found;
 }
 
+/// A VIP skin is the player's without being bought, as in the store.
+bool Lacks(const StoreSkinConfig& entry, PlayerType hero) {
+    return !entry.vip_skin && !MainModel::OwnsSkin(entry.skin, hero);
+}
+
 }  // namespace
 
 const StoreSkinConfig& MainModel::GetSkinConfig(int skin, PlayerType type) {
@@ -26,9 +31,9 @@ const StoreSkinConfig& MainModel::GetSkinConfig(int skin, PlayerType type) {
 int MainModel::GetRandomSkins(PlayerType type) {
     std::vector<int> skins;
     for (const StoreSkinConfig& entry : storeConfig.SkinsOf(type)) {
-        if (!entry.unlock_adventure && entry.collection_card <= 0) skins.push_back(entry.skin);
+        if (!entry.unlock_adventure && entry.collection_card <= 0 && Lacks(entry, type)) skins.push_back(entry.skin);
     }
-    return skins.empty() ? DEFAULT_SKIN : Random::Pick(skins);
+    return skins.empty() ? NO_SKIN : Random::Pick(skins);
 }
 
 RescueSkinInfo MainModel::GetUnlockRescueSkin() {
