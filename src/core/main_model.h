@@ -100,7 +100,8 @@ public:
     /// A skin that the player lacks and that is neither a card, an adventure nor a VIP skin; `NO_SKIN` when the hero
     /// has every such skin.
     static int GetRandomSkins(PlayerType type);
-    /// What is offered after the level just finished. The chick's offer wins over the pig's, and that over the cow's.
+    /// What is offered after the level just finished, among the skins that the player lacks. The chick's offer wins
+    /// over the pig's, and that over the cow's.
     static RescueSkinInfo GetUnlockRescueSkin();
     static RescueComboSkinInfo GetUnlockRescueComboSkin();
     /// The `level_unlock` of the last rescue combo that offers this hero alone, if it offers this skin; else -1.

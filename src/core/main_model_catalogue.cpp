@@ -39,7 +39,12 @@ int MainModel::GetRandomSkins(PlayerType type) {
 RescueSkinInfo MainModel::GetUnlockRescueSkin() {
     RescueSkinInfo info;
     for (const PlayerType hero : HEROES) {
-        if (const StoreSkinConfig* offer = FindOffer(storeConfig.SkinsOf(hero))) info = {offer->skin, hero};
+        // A skin that the player has already, rescued, won or bought, is not offered again.
+        const auto offered = [hero](const StoreSkinConfig& entry) {
+            return entry.level_unlock == mapLevel - 1 && Lacks(entry, hero);
+        };
+        const std::vector<StoreSkinConfig>& skins = storeConfig.SkinsOf(hero);
+        if (const auto offer = std::ranges::find_if(skins, offered); offer != skins.end()) info = {offer->skin, hero};
     }
     return info;
 }

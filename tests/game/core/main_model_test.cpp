@@ -93,6 +93,21 @@ TEST_F(MainModelTest, RescueOffersFollowTheLevelJustFinished) {
     EXPECT_EQ(MainModel::GetRescueComboSkin(21, Cow), -1) << "the hero's last combo decides";
 }
 
+TEST_F(MainModelTest, RescueOffersLeaveOutOwnedSkins) {
+    const struct {
+        int finished;
+        std::pair<int, PlayerType> bought;
+        int skin;
+        PlayerType hero;
+    } offers[] = {{7, {8, Chick}, 6, Pig}, {4, {2, Cow}, 3, Cow}, {4, {3, Cow}, -1, Cow}};
+    for (const auto& offer : offers) {
+        MainModel::BuySkin(offer.bought.first, offer.bought.second);
+        MainModel::SaveMapLevel(offer.finished);
+        EXPECT_EQ(MainModel::GetUnlockRescueSkin().skin, offer.skin);
+        EXPECT_EQ(MainModel::GetUnlockRescueSkin().skinType, offer.hero);
+    }
+}
+
 TEST_F(MainModelTest, CountsAddUpAndStarsAreOverwritten) {
     MainModel::UpdateWatchAdsSkin(2, 1);
     MainModel::UpdateWatchAdsSkin(2, 2);
