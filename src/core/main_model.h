@@ -21,6 +21,7 @@ public:
     static constexpr int S_MAX_HEALTH = 100;
     static constexpr int S_TIME_RIVIVE = 10;  ///< Seconds of the revive countdown.
     static constexpr int DEFAULT_SKIN = 1;
+    static constexpr int NO_SKIN = -1;
 
     /// Skin and card count, in the order the skins got their first card.
     using CardProgress = std::vector<std::pair<int, int>>;
@@ -96,9 +97,11 @@ public:
 
     /// Skips adventure skins, and falls back on the first cow entry.
     static const StoreSkinConfig& GetSkinConfig(int skin, PlayerType type);
-    /// Neither a card nor an adventure skin; it may be owned already. The default skin when there is none such.
+    /// A skin that the player lacks and that is neither a card, an adventure nor a VIP skin; `NO_SKIN` when the hero
+    /// has every such skin.
     static int GetRandomSkins(PlayerType type);
-    /// What is offered after the level just finished. The chick's offer wins over the pig's, and that over the cow's.
+    /// What is offered after the level just finished, among the skins that the player lacks. The chick's offer wins
+    /// over the pig's, and that over the cow's.
     static RescueSkinInfo GetUnlockRescueSkin();
     static RescueComboSkinInfo GetUnlockRescueComboSkin();
     /// The `level_unlock` of the last rescue combo that offers this hero alone, if it offers this skin; else -1.

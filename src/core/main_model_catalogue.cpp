@@ -13,6 +13,11 @@ const Entry* FindOffer(const std::vector<Entry>& entries) {
     return found == entries.end() ? nullptr : &*found;
 }
 
+/// A VIP skin is the player's without being bought, as in the store.
+bool Lacks(const StoreSkinConfig& entry, PlayerType hero) {
+    return !entry.vip_skin && !MainModel::OwnsSkin(entry.skin, hero);
+}
+
 }  // namespace
 
 const StoreSkinConfig& MainModel::GetSkinConfig(int skin, PlayerType type) {
@@ -26,15 +31,20 @@ const StoreSkinConfig& MainModel::GetSkinConfig(int skin, PlayerType type) {
 int MainModel::GetRandomSkins(PlayerType type) {
     std::vector<int> skins;
     for (const StoreSkinConfig& entry : storeConfig.SkinsOf(type)) {
-        if (!entry.unlock_adventure && entry.collection_card <= 0) skins.push_back(entry.skin);
+        if (!entry.unlock_adventure && entry.collection_card <= 0 && Lacks(entry, type)) skins.push_back(entry.skin);
     }
-    return skins.empty() ? DEFAULT_SKIN : Random::Pick(skins);
+    return skins.empty() ? NO_SKIN : Random::Pick(skins);
 }
 
 RescueSkinInfo MainModel::GetUnlockRescueSkin() {
     RescueSkinInfo info;
     for (const PlayerType hero : HEROES) {
-        if (const StoreSkinConfig* offer = FindOffer(storeConfig.SkinsOf(hero))) info = {offer->skin, hero};
+        // A skin that the player has already, rescued, won or bought, is not offered again.
+        const auto offered = [hero](const StoreSkinConfig& entry) {
+            return entry.level_unlock == mapLevel - 1 && Lacks(entry, hero);
+        };
+        const std::vector<StoreSkinConfig>& skins = storeConfig.SkinsOf(hero);
+        if (const auto offer = std::ranges::find_if(skins, offered); offer != skins.end()) info = {offer->skin, hero};
     }
     return info;
 }

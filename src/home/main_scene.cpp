@@ -115,7 +115,8 @@ void MainScene::InitUI() {
 
 void MainScene::InitNoti() {
     m_notiStore = m_buttonStore->FindChild("icon-noti");
-    m_notiStore->SetActive(false);
+    // Cards may have come in during the level, and nothing raises a notice event on the way back.
+    OnUpdateNoti();
 }
 
 Routine MainScene::SceneIn() {

@@ -107,7 +107,10 @@ Routine MainScene::ScheduleLuckySpin() {
     PlayerPrefsExtension::SetSeconds(KEY_SPIN_COUNTDOWN, length);
     platform::Prefs().Flush();
 
-    for (double remain = length - (now - start); remain > 0; remain -= 1) {
+    // Read from the clock at every tick rather than counted down: game time stops while the game is in the
+    // background, and the hours spent away must count.
+    const double end = start + length;
+    for (double remain = end - now; remain > 0; remain = end - platform::Now()) {
         if (MainModel::spinQuatity <= 0) m_textTimeLuckySpin->SetText(ClockText(remain));
         co_await Seconds(1);
     }

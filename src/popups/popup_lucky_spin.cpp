@@ -47,6 +47,9 @@ constexpr std::array<Prize, 10> PRIZES{{
     {"10", 0, 0, SKIN_ICON, "1 SKIN"},
 }};
 
+/// What the skin segment pays once the player owns every skin that it gives.
+constexpr std::string_view SKIN_STAND_IN = "7";
+
 constexpr float STEP_DEGREES = 360.f / PRIZES.size();
 constexpr int FEWEST_STEPS = 60;
 constexpr int MOST_STEPS = 70;
@@ -182,6 +185,12 @@ void PopupLuckySpin::ShowResult(const std::string& segment) {
     Tweens::Scale(content, 1, 0.25f).SetEase(Ease::OutBack);
 
     const Prize* prize = PrizeOf(segment);
+    std::optional<SkinPrize> skin;
+    if (prize && prize->icon == SKIN_ICON && !(skin = DrawSkin())) {
+        // Every skin the wheel gives is owned: the segment pays the biggest coin prize, and may pay it again.
+        prize = PrizeOf(SKIN_STAND_IN);
+        m_reward = SKIN_STAND_IN;
+    }
     const bool isSkin = prize && prize->icon == SKIN_ICON;
     for (const Prize& other : PRIZES) content.FindChild(other.icon)->SetActive(prize && other.icon == prize->icon);
     m_buttonX2Reward->SetActive(!isSkin);
@@ -192,18 +201,28 @@ void PopupLuckySpin::ShowResult(const std::string& segment) {
     if (!prize) return;
 
     Pay(*prize);
-    if (isSkin) UnlockRandomSkin(*content.FindChild(SKIN_ICON));
+    if (skin) UnlockSkin(*content.FindChild(SKIN_ICON), *skin);
     m_textResult->SetText(prize->text);
 }
 
-void PopupLuckySpin::UnlockRandomSkin(const Node& icon) {
-    const PlayerType hero = Random::Pick(HEROES);
-    const int skin = MainModel::GetRandomSkins(hero);
-    MainController::BuyCoinSkin(0, skin, hero);
+std::optional<PopupLuckySpin::SkinPrize> PopupLuckySpin::DrawSkin() {
+    // A hero who has every skin on offer hands the prize to one who has not.
+    std::vector<PlayerType> heroes(HEROES.begin(), HEROES.end());
+    while (!heroes.empty()) {
+        const auto drawn = heroes.begin() + Random::Range(0, static_cast<int>(heroes.size()));
+        const int skin = MainModel::GetRandomSkins(*drawn);
+        if (skin != MainModel::NO_SKIN) return SkinPrize{*drawn, skin};
+        heroes.erase(drawn);
+    }
+    return std::nullopt;
+}
+
+void PopupLuckySpin::UnlockSkin(const Node& icon, SkinPrize prize) {
+    MainController::BuyCoinSkin(0, prize.skin, prize.hero);
     HeroTrio& heroes = *icon.Get<HeroTrio>();
-    heroes.ShowOnly(hero);
-    heroes.Wear(hero, skin);
-    MainController::AutoEquipSkin(skin, hero);
+    heroes.ShowOnly(prize.hero);
+    heroes.Wear(prize.hero, prize.skin);
+    MainController::AutoEquipSkin(prize.skin, prize.hero);
 }
 
 void PopupLuckySpin::HideResult() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/enums.h"
 #include "engine/scene/component.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +31,13 @@ private:
     void SpinComplete();
     bool IsUnderArrow(const Collider& segment) const;
     void ShowResult(const std::string& segment);
-    static void UnlockRandomSkin(const Node& icon);
+    struct SkinPrize {
+        PlayerType hero;
+        int skin;
+    };
+    /// None when the player owns every skin that the wheel gives.
+    static std::optional<SkinPrize> DrawSkin();
+    static void UnlockSkin(const Node& icon, SkinPrize prize);
     void HideResult();
 
     void SpinOnclick();

@@ -14,7 +14,7 @@ constexpr const char* CATALOGUE = R"({
         {"skin": 1, "level_unlock": -2, "collection_card": -1, "price": 10, "unheard_of": true},
         {"skin": 2, "level_unlock": 4, "collection_card": -1}, {"skin": 3, "level_unlock": 4, "collection_card": 5},
         {"skin": 4, "level_unlock": 7, "collection_card": -1, "unlock_adventure": true}],
-    "pig_skins": [{"skin": 6, "level_unlock": 7}],
+    "pig_skins": [{"skin": 6, "level_unlock": 7}, {"skin": 7, "level_unlock": -2, "vip_skin": true}],
     "chick_skins": [{"skin": 8, "level_unlock": 7, "collection_card": -1}],
     "rescue_combo_skins": [
         {"skin": 1, "level_unlock": 9, "cow_skin": 11, "pig_skin": 12, "chick_skin": 13, "single_skin_char": "pig"},
@@ -65,9 +65,13 @@ TEST_F(MainModelTest, LookupsLeaveOutAdventureAndCardSkins) {
     EXPECT_EQ(MainModel::GetSkinConfig(3, Pig).price, 10);
 
     std::set<int> drawn;
-    for (int draw = 0; draw < 100; ++draw) drawn.insert(MainModel::GetRandomSkins(Cow));
-    EXPECT_EQ(drawn, (std::set{1, 2}));
-    EXPECT_EQ(MainModel::GetRandomSkins(Pig), 6);
+    for (int draw = 0; draw < 100; ++draw) {
+        drawn.insert(MainModel::GetRandomSkins(Cow));
+        drawn.insert(MainModel::GetRandomSkins(Pig));
+    }
+    EXPECT_EQ(drawn, (std::set{2, 6})) << "the default skin is owned, and a VIP skin counts as owned";
+    MainModel::BuySkin(2, Cow);
+    EXPECT_EQ(MainModel::GetRandomSkins(Cow), MainModel::NO_SKIN);
 }
 
 TEST_F(MainModelTest, RescueOffersFollowTheLevelJustFinished) {
@@ -87,6 +91,21 @@ TEST_F(MainModelTest, RescueOffersFollowTheLevelJustFinished) {
     EXPECT_EQ(MainModel::GetRescueComboSkin(12, Pig), 9);
     EXPECT_EQ(MainModel::GetRescueComboSkin(31, Cow), 29);
     EXPECT_EQ(MainModel::GetRescueComboSkin(21, Cow), -1) << "the hero's last combo decides";
+}
+
+TEST_F(MainModelTest, RescueOffersLeaveOutOwnedSkins) {
+    const struct {
+        int finished;
+        std::pair<int, PlayerType> bought;
+        int skin;
+        PlayerType hero;
+    } offers[] = {{7, {8, Chick}, 6, Pig}, {4, {2, Cow}, 3, Cow}, {4, {3, Cow}, -1, Cow}};
+    for (const auto& offer : offers) {
+        MainModel::BuySkin(offer.bought.first, offer.bought.second);
+        MainModel::SaveMapLevel(offer.finished);
+        EXPECT_EQ(MainModel::GetUnlockRescueSkin().skin, offer.skin);
+        EXPECT_EQ(MainModel::GetUnlockRescueSkin().skinType, offer.hero);
+    }
 }
 
 TEST_F(MainModelTest, CountsAddUpAndStarsAreOverwritten) {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/main_controller.h"
 #include "core/remote_config.h"
 #include "engine/rig/rig.h"
@@ -135,6 +137,44 @@ TEST_F(GiftsTest, TheWheelPaysTheSegmentUnderTheArrow) {
     }
     EXPECT_EQ(seen.size(), prizes.size());
     Play("expect model.spinQuatity == 0");
+}
+
+TEST_F(GiftsTest, TheWheelsSkinIsOneThePlayerLacksAndCoinsOnceThereIsNone) {
+    // Every skin that the wheel gives is owned but the pig's skin 2.
+    for (const PlayerType hero : HEROES) {
+        for (const StoreSkinConfig& entry : MainModel::storeConfig.SkinsOf(hero)) {
+            const bool given = !entry.unlock_adventure && entry.collection_card <= 0;
+            if (given && !(hero == PlayerType::Pig && entry.skin == 2)) MainModel::BuySkin(entry.skin, hero);
+        }
+    }
+    Tap("LuckySpinOnclick");
+    int skinPrizes = 0;
+    for (int spin = 0; skinPrizes < 2 && spin < 200; ++spin) {
+        const Wealth before = Wealth::Now();
+        const int skins = MainModel::totalSkin();
+        Play("video reward");
+        Tap(spin == 0 ? "SpinOnclick" : "SpinAdsOnclick");
+        Play("wait 7.5\nvideo none");
+        if (TopSegment().name != "10") {
+            Tap("X2RewardOnclick");
+            continue;
+        }
+        SCOPED_TRACE(fmt::format("skin prize {}", skinPrizes + 1));
+        if (++skinPrizes == 1) {
+            EXPECT_EQ(MainModel::totalSkin(), skins + 1);
+            EXPECT_TRUE(MainModel::OwnsSkin(2, PlayerType::Pig));
+            ExpectTheSkinShownIsWon();
+            Tap("GotOnclick");
+            continue;
+        }
+        EXPECT_EQ(MainModel::totalSkin(), skins);
+        EXPECT_EQ(before.Gained(), (Wealth{500, 0}));
+        Play("expect texts has \"+500 COINS\"\nvideo reward");
+        Tap("X2RewardOnclick");
+        Play("wait 1.5");
+        EXPECT_EQ(before.Gained(), (Wealth{1000, 0}));
+    }
+    EXPECT_EQ(skinPrizes, 2);
 }
 
 TEST_F(GiftsTest, WinsBringTheDailyGiftAndTheWheelButNeverTheOfflineGift) {

@@ -110,6 +110,16 @@ TEST_F(HomeTest, TheFreeSpinCountsTimeAwayAndIsGrantedOnce) {
     Play(R"(expect texts has "12:00:00")");
 }
 
+TEST_F(HomeTest, TheStoreDotTellsOfACardSkinReadyAsSoonAsTheHomeScreenOpens) {
+    const auto dotShown = [] { return Scenes::FindNode("button-store")->FindChild("icon-noti")->IsActive(); };
+    LaunchHome(R"(pref progress-card-skins-pig "8_10")");
+    EXPECT_TRUE(dotShown());
+
+    MainModel::BuySkin(8, PlayerType::Pig);
+    ComeBack({.mapLevel = 1});
+    EXPECT_FALSE(dotShown());
+}
+
 TEST_F(HomeTest, TheStripShowsTheStretchBetweenTwoBosses) {
     LaunchHome();
     LevelConfig::instance->levels = {"0", "1-boss", "2", "3-bonus", "4-run", "5-skin", "6-boss", "7"};

@@ -42,6 +42,15 @@ TEST_F(Rescue, TheRescuedSkinGetsOneChanceAndOnlyAWatchedVideoWinsIt) {
     }
 }
 
+TEST_F(Rescue, ASkinThePlayerHasIsNotOfferedAgain) {
+    LaunchHome(R"(pref map-level 1
+                  pref unlock-skins-chick "1,3"
+                  pref current-skin-chick 3)");
+    Win(2, 0);
+    Play(R"(wait 1.5
+            expect popups lacks "UnlockSkin")");
+}
+
 TEST_F(Rescue, TwoWatchedVideosWinTheWholeCombo) {
     ReachCombo();
     const RescueComboSkinInfo combo = MainModel::GetUnlockRescueComboSkin();
