@@ -69,6 +69,8 @@ foreach(map IN LISTS maps)
     endif()
 endforeach()
 
+add_test(NAME scripts/install-packages COMMAND sh ${PROJECT_SOURCE_DIR}/tests/scripts/install-packages.sh)
+
 find_package(X11 REQUIRED)
 add_executable(close-window tests/desktop/close_window.cpp)
 target_link_libraries(close-window PRIVATE X11::X11)

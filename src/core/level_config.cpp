@@ -93,21 +93,19 @@ int LevelConfig::GetRealLevelIndex(int level) const {
     return 1 + (level - count - 1) % (count - 1);
 }
 
+// Both walk by map level, not by index: from the third lap on the first level is left out, so the level before
+// index 1 is the last of the list.
 int LevelConfig::GetLastBossLevel() const {
     const int level = MainModel::mapLevel;
-    const int count = LevelCount();
-    const int index = GetRealLevelIndex(level);
     int back = 1;
-    while (back < count && !IsBossLevel(levels[(index - back + count) % count])) ++back;
+    while (back < LevelCount() && level - back >= 0 && !IsBossLevel(levels[GetRealLevelIndex(level - back)])) ++back;
     return std::max(0, level - back + 1);
 }
 
 int LevelConfig::GetNextBossLevel() const {
     const int level = MainModel::mapLevel;
-    const int count = LevelCount();
-    const int index = GetRealLevelIndex(level);
     int ahead = 0;
-    while (ahead < count && !IsBossLevel(levels[(index + ahead) % count])) ++ahead;
+    while (ahead < LevelCount() && !IsBossLevel(levels[GetRealLevelIndex(level + ahead)])) ++ahead;
     return level + ahead;
 }
 

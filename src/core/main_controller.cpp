@@ -71,7 +71,7 @@ void MainController::X2LevelReward() {
 }
 
 void MainController::UpdateSpin(int quantity) {
-    MainModel::spinQuatity += quantity;
+    MainModel::spinQuatity = MainModel::AddToCount(MainModel::spinQuatity, quantity);
     updateSpinEvent.Raise();
 }
 

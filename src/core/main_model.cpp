@@ -7,19 +7,23 @@
 
 namespace grove {
 
+int MainModel::AddToCount(int count, int amount) {
+    return static_cast<int>(std::min<long long>(static_cast<long long>(count) + amount, S_MAX_COUNT));
+}
+
 void MainModel::UpdateTotalCoin(int amount) {
-    totalCoin += amount;
+    totalCoin = AddToCount(totalCoin, amount);
     SaveAllInfo();
     Upload();
 }
 
 void MainModel::UpdateHeart(int amount) {
-    totalHeart += amount;
+    totalHeart = AddToCount(totalHeart, amount);
     SaveAllInfo();
 }
 
 void MainModel::UpdateKeyTreasure(int count) {
-    keyQuantity += count;
+    keyQuantity = AddToCount(keyQuantity, count);
     SaveAllInfo();
 }
 
@@ -59,7 +63,7 @@ void MainModel::SetShowInterSelectLevel(int count) {
 }
 
 void MainModel::UpdateShowInterSelectLevel(int count) {
-    SetShowInterSelectLevel(showInterInSelectLevel + count);
+    SetShowInterSelectLevel(AddToCount(showInterInSelectLevel, count));
 }
 
 bool MainModel::CheckForcePlayTutorial() {

@@ -23,6 +23,13 @@ public:
     static constexpr int DEFAULT_SKIN = 1;
     static constexpr int NO_SKIN = -1;
 
+    /// The most coins, hearts, spins or keys a player can hold: far beyond any play, and still so far from
+    /// overflowing that play can go on. A stored count above it is read back as this.
+    static constexpr int S_MAX_COUNT = 999'999'999;
+
+    /// `count` + `amount`, no higher than `S_MAX_COUNT`. A result below zero is left to show, as the overdraft it is.
+    static int AddToCount(int count, int amount);
+
     /// Skin and card count, in the order the skins got their first card.
     using CardProgress = std::vector<std::pair<int, int>>;
     using CardNotice = std::pair<PlayerType, int>;

@@ -18,8 +18,7 @@ constexpr char SEPARATOR = ',';
 constexpr char PAIR_SEPARATOR = '_';
 constexpr int NO_LEVEL_FINISHED = -1;
 
-/// Far beyond any play, and still so far from overflowing that play can go on.
-constexpr int HIGHEST_COUNT = 999'999'999;
+constexpr int HIGHEST_COUNT = MainModel::S_MAX_COUNT;
 
 /// A hand-edited or damaged file may hold any number.
 int LoadCount(std::string_view key, int fallback = 0) {

@@ -55,22 +55,41 @@ struct Setting {
     std::optional<T> pinned;      ///< What a parse stores whatever the service sends.
 };
 
-constexpr Setting<int> NUMBERS[] = {
-    {KEY_SHOW_INTER_AT_LEVEL, &RemoteConfig::levelShowInterstitial, 1},
-    {KEY_TIME_DELAY_NOTHANKS, &RemoteConfig::timeDelayNothanks, 2},
-    {KEY_SHOW_POPUP_RATE_US, &RemoteConfig::levelShowPopupRateUs, -1},
-    {KEY_SHOW_ADVENTURE, &RemoteConfig::levelShowModeAdventure},
-    {KEY_SHOW_LUCKY_SPIN, &RemoteConfig::levelShowLuckySpin},
-    {KEY_SHOW_X2_LEVEL_REWARD, &RemoteConfig::levelShowX2Reward, 5},
-    {KEY_SHOW_INTER_ON_RESUME_AT_LEVEL, &RemoteConfig::levelShowInterstitialResume, 5},
-    {KEY_SHOW_DECOR_AT_LEVEL, &RemoteConfig::levelShowDecor},
-    {KEY_IDLE_CHEST_CD_TIME, &RemoteConfig::idleChestCDTime},
-    {KEY_RANGE_SHOW_INTER_SELECT_LEVEL, &RemoteConfig::rangeShowInterSelectLevel, 2},
-    {KEY_LEVEL_UNLOCK_ALL_SKINS, &RemoteConfig::levelUnlockAllSkin, 20},
-    {KEY_LEVEL_SHOW_CARDSKIN, &RemoteConfig::levelShowCardSkin},
-    {KEY_LEVEL_COUNT_SHOW_CARDSKIN, &RemoteConfig::levelCountShowCardSkin},
-    {KEY_TIME_LEVEL, &RemoteConfig::timeLevel},
-    {KEY_LEVEL_SHOW_DAILY_REWARD, &RemoteConfig::levelShowDailyReward},
+/// What the game can work with. A value outside it, fetched or cached, leaves the field as it was.
+struct Range {
+    int lowest;
+    int highest;
+};
+
+/// A map level after which something is first offered; -1 is before the first. No player reaches the highest, and
+/// it is so far from overflowing that the level after it can be counted.
+constexpr Range LEVEL = {-1, 999'999'999};
+/// Every this many levels; 0 is never.
+constexpr Range LEVEL_COUNT = {0, LEVEL.highest};
+
+struct Number {
+    Setting<int> setting;
+    Range range;
+};
+
+constexpr Number NUMBERS[] = {
+    {{KEY_SHOW_INTER_AT_LEVEL, &RemoteConfig::levelShowInterstitial, 1}, LEVEL},
+    {{KEY_TIME_DELAY_NOTHANKS, &RemoteConfig::timeDelayNothanks, 2}, {0, 60'000}},
+    {{KEY_SHOW_POPUP_RATE_US, &RemoteConfig::levelShowPopupRateUs, -1}, LEVEL},
+    {{KEY_SHOW_ADVENTURE, &RemoteConfig::levelShowModeAdventure}, LEVEL},
+    {{KEY_SHOW_LUCKY_SPIN, &RemoteConfig::levelShowLuckySpin}, LEVEL},
+    {{KEY_SHOW_X2_LEVEL_REWARD, &RemoteConfig::levelShowX2Reward, 5}, LEVEL},
+    {{KEY_SHOW_INTER_ON_RESUME_AT_LEVEL, &RemoteConfig::levelShowInterstitialResume, 5}, LEVEL},
+    {{KEY_SHOW_DECOR_AT_LEVEL, &RemoteConfig::levelShowDecor}, LEVEL},
+    // Up to 30 days. None at all would hand out the chest every frame.
+    {{KEY_IDLE_CHEST_CD_TIME, &RemoteConfig::idleChestCDTime}, {1, 30 * 24 * 3600}},
+    {{KEY_RANGE_SHOW_INTER_SELECT_LEVEL, &RemoteConfig::rangeShowInterSelectLevel, 2}, {1, LEVEL.highest}},
+    {{KEY_LEVEL_UNLOCK_ALL_SKINS, &RemoteConfig::levelUnlockAllSkin, 20}, LEVEL},
+    {{KEY_LEVEL_SHOW_CARDSKIN, &RemoteConfig::levelShowCardSkin}, LEVEL},
+    {{KEY_LEVEL_COUNT_SHOW_CARDSKIN, &RemoteConfig::levelCountShowCardSkin}, LEVEL_COUNT},
+    // None would end every timed level as it starts. Past an hour the float clock loses the frame's step.
+    {{KEY_TIME_LEVEL, &RemoteConfig::timeLevel}, {1, 3600}},
+    {{KEY_LEVEL_SHOW_DAILY_REWARD, &RemoteConfig::levelShowDailyReward}, LEVEL},
 };
 
 constexpr Setting<bool> SWITCHES[] = {
@@ -92,7 +111,14 @@ platform::RemoteValues& Service() {
 }
 
 void ReportUnusable(std::string_view key, std::string_view text) {
-    Log::Warning("The remote value \"{}\" of {} cannot be used", text, key);
+    Log::Warning("REMOTE CONFIG: the value \"{}\" of {} cannot be used", text, key);
+}
+
+bool IsInRange(const Setting<int>& setting, Range range, int value) {
+    if (value >= range.lowest && value <= range.highest) return true;
+    Log::Warning("REMOTE CONFIG: {} {} is outside {} to {}; it stays {}", setting.key, value, range.lowest,
+                 range.highest, *setting.field);
+    return false;
 }
 
 std::optional<bool> ParseBool(std::string_view text) {
@@ -103,13 +129,27 @@ std::optional<bool> ParseBool(std::string_view text) {
 }
 
 template <class T>
-void Receive(const Setting<T>& setting, std::optional<T> (*parse)(std::string_view)) {
-    const std::string text = Service().Value(setting.key);
-    if (const std::optional<T> value = setting.pinned ? setting.pinned : parse(text)) {
-        *setting.field = *value;
-        platform::Prefs().SetInt(setting.key, *value);
+void Store(const Setting<T>& setting, T value) {
+    *setting.field = value;
+    platform::Prefs().SetInt(setting.key, value);
+}
+
+void Receive(const Setting<bool>& flag) {
+    const std::string text = Service().Value(flag.key);
+    if (const std::optional<bool> value = flag.pinned ? flag.pinned : ParseBool(text)) {
+        Store(flag, *value);
     } else {
+        ReportUnusable(flag.key, text);
+    }
+}
+
+void Receive(const Number& number) {
+    const auto& [setting, range] = number;
+    const std::string text = Service().Value(setting.key);
+    if (const std::optional<int> value = ParseInt(text); !value) {
         ReportUnusable(setting.key, text);
+    } else if (IsInRange(setting, range, *value)) {
+        Store(setting, *value);
     }
 }
 
@@ -162,7 +202,10 @@ int InterstitialTimeConfig::GetTime(int level) const {
 
 void RemoteConfig::OnCreate() {
     GetNode().KeepAcrossScenes();
-    for (const auto& number : NUMBERS) *number.field = platform::Prefs().GetInt(number.key, *number.field);
+    for (const auto& [number, range] : NUMBERS) {
+        const int cached = platform::Prefs().GetInt(number.key, *number.field);
+        if (IsInRange(number, range, cached)) *number.field = cached;
+    }
     for (const auto& flag : SWITCHES) *flag.field = PlayerPrefsExtension::GetBool(flag.key, *flag.field);
     m_interstitialTimes = platform::Prefs().GetString(KEY_TIME_DELAY_SHOW_INTER, m_interstitialTimes);
     SystemController::initCloudServicesEvent.Add(this, &RemoteConfig::OnInit);
@@ -184,7 +227,9 @@ void RemoteConfig::SetDefault() {
 
     platform::RemoteValues::Table defaults = {
         {KEY_MAP_SORT_ORDER, ""}, {KEY_SHOW_SPECIAL_SHOP, ""}, {KEY_LEVEL_TEST_LIST, ""}};
-    for (const auto& number : NUMBERS) defaults[number.key] = fmt::to_string(number.registered.value_or(*number.field));
+    for (const auto& [number, range] : NUMBERS) {
+        defaults[number.key] = fmt::to_string(number.registered.value_or(*number.field));
+    }
     for (const auto& flag : SWITCHES) defaults[flag.key] = fmt::to_string(flag.registered.value_or(*flag.field));
     Service().SetDefaults(std::move(defaults));
 }
@@ -199,8 +244,8 @@ void RemoteConfig::FetchDataAsync() {
 
 void RemoteConfig::ParseData() {
     Log::Debug("=========REMOTE CONFIG: PARSE DATA...");
-    for (const auto& number : NUMBERS) Receive(number, ParseInt);
-    for (const auto& flag : SWITCHES) Receive(flag, ParseBool);
+    for (const auto& number : NUMBERS) Receive(number);
+    for (const auto& flag : SWITCHES) Receive(flag);
     mapSortOrder = ReceiveList(KEY_MAP_SORT_ORDER);
     levelsSpecialShop = ReceiveList(KEY_SHOW_SPECIAL_SHOP);
     testLevels = ReceiveTestLevels();

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -42,19 +43,34 @@ private:
 
 bool ReplaceFile(const std::string& path, std::string_view contents) {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    std::error_code folderError;
-    if (!folder.empty()) std::filesystem::create_directories(folder, folderError);
+    if (!folder.empty()) MakePrivateFolder(folder);
 
+    // A draft left by a crash, or a link planted in a shared folder, is removed rather than written through; one
+    // planted again before the open makes the open fail.
     const std::string draftPath = path + ".new";
-    const OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
+    unlink(draftPath.c_str());
+    const OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (!draft.IsOpen() || !draft.WriteAll(contents) || !draft.Sync() || rename(draftPath.c_str(), path.c_str()) != 0) {
-        Log::Error("Cannot write {}: {}", path, folderError ? folderError.message() : std::strerror(errno));
-        unlink(draftPath.c_str());
+        Log::Error("Cannot write {}: {}", path, std::strerror(errno));
+        if (draft.IsOpen()) unlink(draftPath.c_str());
         return false;
     }
     // Until the folder is synced a power cut may still bring back the old contents.
     OpenFile(folder.empty() ? "." : folder.string(), O_RDONLY | O_DIRECTORY).Sync();
     return true;
+}
+
+void MakePrivateFolder(const std::string& path) {
+    std::filesystem::path folder = path;
+    if (!folder.has_filename()) folder = folder.parent_path();  // "data/" is "data"
+    std::error_code ignored;
+    if (folder.has_parent_path()) std::filesystem::create_directories(folder.parent_path(), ignored);
+    // A umask only takes bits away, and none in use takes the owner's.
+    mkdir(folder.c_str(), 0700);
+}
+
+int OpenToAppend(const std::string& path) {
+    return open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
 }
 
 std::string BesideProgram(std::string_view name) {

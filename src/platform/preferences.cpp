@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 
@@ -40,7 +42,16 @@ Preferences::Preferences(std::string path) : m_path(std::move(path)), m_values(s
     std::error_code error;
     if (m_path.empty() || (!std::filesystem::exists(m_path, error) && !error)) return;
 
-    const std::string text = ReadWholeFile(m_path).value_or("");
+    const std::optional<std::string> read = ReadWholeFile(m_path);
+    if (!read) {
+        // Not damaged, only out of reach (its owner, its mode, a folder in its place): once that is mended the
+        // progress in it is back, so it is neither set aside nor written over.
+        Log::Error("{} cannot be read ({}); it is left as it is, and this game will not be saved", m_path,
+                   std::strerror(errno));
+        m_path.clear();
+        return;
+    }
+    const std::string& text = *read;
     Json stored = Json::parse(text, nullptr, false);
     if (stored.is_object() && !NestsTooDeeply(text)) {
         m_values->object = std::move(stored);

@@ -10,7 +10,8 @@ namespace grove::platform {
 /// Reading a key as another kind than it holds gives the fallback and a log line.
 class Preferences {
 public:
-    /// An empty path keeps everything in memory. A file that cannot be read is set aside under another name.
+    /// An empty path keeps everything in memory. A file that does not parse is set aside under another name; one that
+    /// cannot be read is left alone, and nothing is written.
     explicit Preferences(std::string path = {});
     ~Preferences();
 

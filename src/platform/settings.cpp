@@ -2,6 +2,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "platform/files.h"
 
 #include <SDL_error.h>
 #include <SDL_filesystem.h>
@@ -73,9 +74,8 @@ std::string DefaultDataDir() {
 Settings Settings::Load(std::string dataDir, const std::string& file) {
     Settings settings;
     settings.dataDir = std::move(dataDir);
-    // A folder that cannot be made shows up, with its reason, at the first write.
-    if (std::error_code ignored; !settings.dataDir.empty())
-        std::filesystem::create_directories(settings.dataDir, ignored);
+    // It holds the leaderboard id, which is a credential.
+    if (!settings.dataDir.empty()) MakePrivateFolder(settings.dataDir);
 
     const std::string path = file.empty() ? settings.DataFile("settings.json") : file;
     const std::optional<std::string> text = ReadWholeFile(path);

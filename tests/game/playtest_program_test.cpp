@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <filesystem>
+
 #include "engine/base/files.h"
 #include "platform/files.h"
 #include "support/temp_dir.h"
@@ -83,6 +85,16 @@ TEST_F(PlaytestProgram, RemoteValuesThatNestWithoutEndAreNotUsed) {
     platform::ReplaceFile(dir.File("settings.json"), R"({"remoteValues": "remote.json"})");
     const Outcome outcome = Run("--data-dir . script", "launch\nuntil playing\nexpect prefs.TIME_LEVEL == 120\n");
     EXPECT_EQ(outcome.status, 0) << outcome.log;
+}
+
+TEST_F(PlaytestProgram, ASaveOutOfReachIsPlayedWithoutAndLeftAlone) {
+    std::filesystem::create_directory(dir.File("prefs.json"));
+    platform::ReplaceFile(dir.File("prefs.json/progress"), "kept");
+    const Outcome outcome = Run("--data-dir . script", "pref map-level 3\nlaunch\nsolve\nexpect model.mapLevel == 5\n");
+    EXPECT_EQ(outcome.status, 0) << outcome.log;
+    EXPECT_NE(outcome.log.find("this game will not be saved"), std::string::npos) << outcome.log;
+    EXPECT_EQ(ReadWholeFile(dir.File("prefs.json/progress")), "kept");
+    EXPECT_FALSE(std::filesystem::exists(dir.File("prefs.json.damaged")));
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include "platform/platform.h"
 
+#include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "platform/desktop/event_journal.h"
 #include "platform/files.h"
 #include "platform/remote_values.h"
 #include "support/raw_server.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -83,6 +87,36 @@ TEST(RemoteValues, ComeFromAUrlAndAnErrorReplyIsNotUsed) {
         ASSERT_TRUE(StepUntil([] { Pump(0); }, [&] { return activated; }));
         EXPECT_EQ(values.Value("TIME_LEVEL"), expected);
     }
+}
+
+TEST(Platform, ThePlayersFilesAreTheirsAloneAndNoLinkIsWrittenThrough) {
+    namespace fs = std::filesystem;
+    constexpr fs::perms OWNER_READ_WRITE = fs::perms::owner_read | fs::perms::owner_write;
+    const TempDir dir;
+    const std::string data = dir.File("made/for/the/player/");
+    const mode_t usual = umask(0);
+    Start(Settings::Load(data), Host::Simulated);
+    Get().preferences.SetInt("coins", 1);
+    Get().preferences.Flush();
+    Get().journal->Write("cloud", "FIRST");
+    Stop();
+    umask(usual);
+    EXPECT_EQ(fs::status(data).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(data + "prefs.json").permissions(), OWNER_READ_WRITE);
+    EXPECT_EQ(fs::status(data + "analytics.jsonl").permissions(), OWNER_READ_WRITE);
+
+    // Someone else who may write into the folder plants links where the game writes.
+    ReplaceFile(dir.File("theirs"), "untouched");
+    fs::remove(data + "analytics.jsonl");
+    for (const char* name : {"prefs.json.new", "analytics.jsonl"}) fs::create_symlink(dir.File("theirs"), data + name);
+    Start(Settings::Load(data), Host::Simulated);
+    Get().preferences.SetInt("coins", 2);
+    EXPECT_TRUE(Get().preferences.Flush());
+    Get().journal->Write("cloud", "SECOND");
+    Stop();
+    EXPECT_EQ(ReadWholeFile(dir.File("theirs")), "untouched");
+    EXPECT_FALSE(fs::is_symlink(data + "prefs.json"));
+    EXPECT_EQ(Preferences(data + "prefs.json").GetInt("coins"), 2);
 }
 
 }  // namespace

@@ -70,6 +70,25 @@ TEST_F(PreferencesTest, EachDamagedFileIsSetAsideUnderItsOwnName) {
     EXPECT_EQ(Preferences(path).GetInt("coins"), 1);
 }
 
+// Tests run as root, who reads a file of any mode or owner, so a folder in its place stands for one out of reach.
+TEST_F(PreferencesTest, AFileThatCannotBeReadIsLeftAloneAndNothingIsWritten) {
+    namespace fs = std::filesystem;
+    fs::create_directory(path);
+    ReplaceFile(path + "/progress", "kept");
+    Preferences prefs(path);
+    prefs.SetInt("coins", 1);
+    prefs.Flush();
+
+    EXPECT_EQ(ReadWholeFile(path + "/progress"), "kept");
+    EXPECT_FALSE(fs::exists(path + ".damaged"));
+    EXPECT_FALSE(fs::exists(path + ".new"));
+    EXPECT_EQ(prefs.GetInt("coins"), 1) << "the game goes on";
+    EXPECT_NE(
+        log.text.find(path + " cannot be read (Is a directory); it is left as it is, and this game will not be saved"),
+        std::string::npos)
+        << log.text;
+}
+
 TEST_F(PreferencesTest, AFileThatNestsWithoutEndIsDamagedButBracketsInATextAreNot) {
     const std::string nest = std::string(200'000, '[') + std::string(200'000, ']');
     for (const bool quoted : {false, true}) {

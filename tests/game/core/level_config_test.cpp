@@ -43,8 +43,18 @@ TEST_F(LevelConfigTest, FindsTheBossLevelsAroundThePlayer) {
         const char* nextName;
     };
     const Case cases[] = {
-        {TWO_BOSSES, 0, 0, 1, "BOSS-1"}, {TWO_BOSSES, 3, 2, 3, "embossed"}, {TWO_BOSSES, 5, 4, 7, "BOSS-1"},
-        {TWO_BOSSES, 7, 4, 7, "BOSS-1"}, {NO_BOSS, 1, 0, 4, "b"},           {NO_BOSS, 5, 3, 8, "b"},
+        {TWO_BOSSES, 0, 0, 1, "BOSS-1"},
+        {TWO_BOSSES, 3, 2, 3, "embossed"},
+        {TWO_BOSSES, 5, 4, 7, "BOSS-1"},
+        {TWO_BOSSES, 7, 4, 7, "BOSS-1"},
+        {NO_BOSS, 1, 0, 4, "b"},
+        {NO_BOSS, 5, 3, 8, "b"},
+        // The third lap, 12 to 16, and the fourth, 17 to 21, leave out "a": the level before "BOSS-1" is "f".
+        {TWO_BOSSES, 12, 10, 12, "BOSS-1"},
+        {TWO_BOSSES, 13, 13, 14, "embossed"},
+        {TWO_BOSSES, 16, 15, 17, "BOSS-1"},
+        {TWO_BOSSES, 17, 15, 17, "BOSS-1"},
+        {TWO_BOSSES, 20, 20, 22, "BOSS-1"},
     };
     for (const Case& at : cases) {
         const LevelConfig& config = Lists(at.levels);

@@ -1,6 +1,7 @@
 #include "core/remote_config.h"
 
 #include "core/system_controller.h"
+#include "engine/base/log.h"
 #include "engine/engine_fixture.h"
 #include "platform/desktop/desktop_remote_values.h"
 #include "platform/files.h"
@@ -106,6 +107,28 @@ TEST_F(RemoteConfigTest, UnusableValuesChangeNothingAndHoldNothingUp) {
 
     Prefs().SetString("TIME_DELAY_SHOW_INTER", "[");
     Settle();
+}
+
+TEST_F(RemoteConfigTest, ANumberOutOfRangeKeepsTheValueItHad) {
+    Prefs().SetInt("TIME_LEVEL", 0);
+    Prefs().SetInt("IDLE_CHEST_CD_TIME", 900);
+    Serve(R"({"TIME_LEVEL": -5, "IDLE_CHEST_CD_TIME": 0, "TIME_DELAY_NOTHANKS": 70000,
+              "LEVEL_SHOW_CARDSKIN": -2147483648, "LEVEL_COUNT_SHOW_CARDSKIN": -1, "LEVEL_SHOW_DAILY_REWARD": 2147483647,
+              "LEVEL_SHOW_POPUP_RATE_US": -1, "LEVEL_SHOW_LUCKY_SPIN": 999999999})");
+    const Log::Capture log;
+    Settle();
+
+    EXPECT_EQ(RemoteConfig::timeLevel, 120) << "nor is a cached 0 taken";
+    EXPECT_EQ(RemoteConfig::idleChestCDTime, 900);
+    EXPECT_EQ(Prefs().GetInt("IDLE_CHEST_CD_TIME"), 900);
+    EXPECT_EQ(RemoteConfig::timeDelayNothanks, 0);
+    EXPECT_EQ(RemoteConfig::levelShowCardSkin, 5);
+    EXPECT_EQ(RemoteConfig::levelCountShowCardSkin, 6);
+    EXPECT_EQ(RemoteConfig::levelShowDailyReward, 14);
+    EXPECT_EQ(RemoteConfig::levelShowPopupRateUs, -1);
+    EXPECT_EQ(RemoteConfig::levelShowLuckySpin, 999999999);
+    EXPECT_NE(log.text.find("REMOTE CONFIG: TIME_LEVEL 0 is outside 1 to 3600; it stays 120"), std::string::npos);
+    EXPECT_NE(log.text.find("REMOTE CONFIG: TIME_LEVEL -5 is outside"), std::string::npos) << log.text;
 }
 
 }  // namespace

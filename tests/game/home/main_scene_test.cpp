@@ -139,6 +139,33 @@ TEST_F(HomeTest, TheStripShowsTheStretchBetweenTwoBosses) {
                                         "node-normal buttons/round-orange run", "node-skin buttons/round-grey"}));
 }
 
+// From the third lap on the first level is left out, so the boss that ends one lap comes right before index 1.
+TEST_F(HomeTest, TheStripOnLaterLapsBeginsAfterTheBossThatEndedTheLastOne) {
+    const struct {
+        int finished;
+        std::vector<std::string> strip;
+    } laps[] = {
+        {23, {"24", "25", "26", "27", "28", "29"}},
+        {47, {"48", "49", "50", "51", "52"}},
+        {49, {"done", "done", "50", "51", "52"}},
+        {72, {"done", "done", "73", "74", "75"}},
+    };
+    LaunchHome();
+    for (const auto& lap : laps) {
+        SCOPED_TRACE(fmt::format("after level {}", lap.finished));
+        MainModel::SaveMapLevel(lap.finished);
+        ComeBack({.mapLevel = MainModel::mapLevel});
+        Play("wait 0.2");
+        std::vector<std::string> shown;
+        for (const Node& node : Scenes::FindNode("level-progress")->FindChild("nodes")->Children()) {
+            if (!node.IsActive()) continue;
+            const Node* number = node.FindChild("number");
+            shown.push_back(!number ? node.name : number->IsActive() ? number->Get<Label>()->Text() : "done");
+        }
+        EXPECT_EQ(shown, lap.strip);
+    }
+}
+
 TEST_F(HomeTest, TheLevelJumpIgnoresWhatIsNoLevel) {
     LaunchHome("pref map-level 2");
     Play("tap CheatLeftOnclick\ntap CheatRightOnclick\ntap CheatCenterOnclick");
