@@ -244,9 +244,13 @@ protected:
     void RestartAndWin() {
         const bool chase = MainModel::IsAdventure();
         const int loads = Scenes::LoadCount();
+        // Once finished, the level is won whichever way it is left.
+        const bool finished = MainModel::levelResult && MainModel::levelResult->isFinish;
         Play("tap RestartOnclick");
-        // A restart after the finish would load the next level.
-        GameController::LevelIndex() = 1;
+        if (finished) {
+            ExpectWin();
+            return Play("until scene home");
+        }
         session.Until("the restart", [&] { return Scenes::LoadCount() > loads; });
         Play(chase ? CHASE_FROM_START : FLIGHT_FROM_START);
         ExpectWin();
