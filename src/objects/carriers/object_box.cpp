@@ -5,7 +5,7 @@
 namespace grove {
 namespace {
 
-/// Slower than this, a box is afloat or at rest, and may be pushed.
+/// A box that goes down no faster than this is afloat or at rest, and may be pushed.
 constexpr float SINKING = -0.1f;
 /// A contact whose normal rises more steeply than this holds the box up.
 constexpr float BEARING = 0.5f;
