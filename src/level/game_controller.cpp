@@ -33,6 +33,13 @@ Vec2& SavePointOf(PlayerType hero) {
     return hero == PlayerType::Pig ? MainModel::savePointPig : MainModel::savePointChick;
 }
 
+/// Finishing has moved the progress on already, so from then on every way out of the level is its win: a restart
+/// would replay the next level, a skip pass one never seen, and both, like the home button, drop what was collected.
+bool IsFinished() {
+    const LevelResult* result = OpenResult();
+    return result && result->isFinish;
+}
+
 int LevelCoins() {
     return MainModel::levelCoin * GameConstant::COIN_RATIO;
 }
@@ -168,6 +175,7 @@ void GameController::FailLevel() {
 }
 
 void GameController::RestartGame() {
+    if (IsFinished()) return CompleteLevel();
     SaveTimeMagnet();
     PigRunController::PauseModeAdventure();
     MainModel::InitGameInfo();
@@ -176,13 +184,13 @@ void GameController::RestartGame() {
 }
 
 void GameController::QuitLevel() {
+    if (IsFinished()) return CompleteLevel();
     MainModel::levelResult.reset();
     Quit(QuitGameReason::Back);
 }
 
 void GameController::SkipLevel() {
-    // The finish has moved the progress on already: a skip now would pass a level that was never seen.
-    if (const LevelResult* result = OpenResult(); result && result->isFinish) return CompleteLevel();
+    if (IsFinished()) return CompleteLevel();
     const int index = LevelIndex();
     if (EnteredAsAdventure()) {
         MainModel::SaveStarLevelAdventure(index, MainModel::GetStarLevelAdventure(index));

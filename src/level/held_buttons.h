@@ -22,26 +22,33 @@ protected:
     /// Of the hero's colour on the pads.
     static constexpr float TINT_ALPHA = 0.471f;
 
-    bool LeftHeld() const { return IsHeld(m_leftEnter, Key::Left); }
-    bool RightHeld() const { return IsHeld(m_rightEnter, Key::Right); }
-    bool JumpHeld() const { return IsHeld(m_jumpEnter, Key::Space) || IsHeld(false, Key::Up); }
+    bool LeftHeld() const { return IsHeld(m_leftEnter, m_leftTapped, Key::Left); }
+    bool RightHeld() const { return IsHeld(m_rightEnter, m_rightTapped, Key::Right); }
+    bool JumpHeld() const { return IsHeld(m_jumpEnter, m_jumpTapped, Key::Space) || IsHeld(false, false, Key::Up); }
     /// A finger that still rests on a pad has to enter it anew.
-    void ReleasePads() { m_leftEnter = m_rightEnter = m_jumpEnter = false; }
+    void ReleasePads() {
+        m_leftEnter = m_rightEnter = m_jumpEnter = false;
+        PadsSeen();
+    }
+    /// Call once a step, or a frame, has read the pads. Until then a pad that was let go counts as held, so that a
+    /// tap shorter than the time between two steps still moves or jumps.
+    void PadsSeen() { m_leftTapped = m_rightTapped = m_jumpTapped = false; }
 
 private:
-    static bool IsHeld(bool pad, Key key) {
-        return (pad && Input::TouchCount() > 0) || (Time::InPhysicsStep() ? Input::HeldInStep(key) : Input::Held(key));
+    static bool IsHeld(bool pad, bool tapped, Key key) {
+        return (pad && Input::TouchCount() > 0) || tapped ||
+               (Time::InPhysicsStep() ? Input::HeldInStep(key) : Input::Held(key));
     }
 
     void OnLeftPointerEnter() {
-        m_leftEnter = true;
-        m_rightEnter = false;
+        m_leftEnter = m_leftTapped = true;
+        m_rightEnter = m_rightTapped = false;
     }
     void OnRightPointerEnter() {
-        m_rightEnter = true;
-        m_leftEnter = false;
+        m_rightEnter = m_rightTapped = true;
+        m_leftEnter = m_leftTapped = false;
     }
-    void OnJumpPointerEnter() { m_jumpEnter = true; }
+    void OnJumpPointerEnter() { m_jumpEnter = m_jumpTapped = true; }
     void OnLeftPointerExit() { m_leftEnter = false; }
     void OnRightPointerExit() { m_rightEnter = false; }
     void OnJumpPointerExit() { m_jumpEnter = false; }
@@ -49,6 +56,10 @@ private:
     bool m_leftEnter = false;
     bool m_rightEnter = false;
     bool m_jumpEnter = false;
+    // Entered since the last read.
+    bool m_leftTapped = false;
+    bool m_rightTapped = false;
+    bool m_jumpTapped = false;
 };
 
 }  // namespace grove

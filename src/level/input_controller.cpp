@@ -112,6 +112,7 @@ void InputController::OnStart() {
 void InputController::OnPhysicsStep() {
     if (!m_stop) StepHero();
     ChooseByKey();
+    PadsSeen();
 }
 
 void InputController::StepHero() {

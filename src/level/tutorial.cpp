@@ -75,6 +75,7 @@ private:
         const bool left = m_step == Lesson::WalkLeft && LeftHeld();
         const bool right = m_step == Lesson::WalkRight && RightHeld();
         const bool jump = m_step == Lesson::Jump && JumpHeld();
+        PadsSeen();
         if (left || right) Dim(false);
         if (left) InputController::leftAction.Raise(m_playerType);
         if (right) InputController::rightAction.Raise(m_playerType);

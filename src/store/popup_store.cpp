@@ -83,8 +83,10 @@ void PopupStore::OnStart() {
 }
 
 void PopupStore::OnUpdate() {
-    if (!m_currentScrollRect || m_directionArrow == DirectionArrow::None) return;
-    const float step = (m_directionArrow == DirectionArrow::Right ? ARROW_SPEED : -ARROW_SPEED) * Time::Delta();
+    const DirectionArrow direction = m_directionArrow != DirectionArrow::None ? m_directionArrow : m_arrowTapped;
+    m_arrowTapped = DirectionArrow::None;
+    if (!m_currentScrollRect || direction == DirectionArrow::None) return;
+    const float step = (direction == DirectionArrow::Right ? ARROW_SPEED : -ARROW_SPEED) * Time::Delta();
     m_currentScrollRect->SetNormalizedPosition(m_currentScrollRect->NormalizedPosition() + step);
 }
 
@@ -96,7 +98,7 @@ void PopupStore::OnDisable() {
 }
 
 Routine PopupStore::Open() {
-    m_directionArrow = DirectionArrow::None;
+    m_directionArrow = m_arrowTapped = DirectionArrow::None;
     UpdateNoticeDots();
     co_await Frames(2);
     m_isOpenStore = true;

@@ -36,8 +36,8 @@ private:
     void TabCowSkinOnclick(Toggle& toggle);
     void TabPigSkinOnclick(Toggle& toggle);
     void TabChickSkinOnclick(Toggle& toggle);
-    void NextRightPointDown() { m_directionArrow = DirectionArrow::Right; }
-    void NextLeftPointDown() { m_directionArrow = DirectionArrow::Left; }
+    void NextRightPointDown() { m_directionArrow = m_arrowTapped = DirectionArrow::Right; }
+    void NextLeftPointDown() { m_directionArrow = m_arrowTapped = DirectionArrow::Left; }
     void EndActionPointUp() { m_directionArrow = DirectionArrow::None; }
     void CloseOnclick();
 
@@ -63,6 +63,8 @@ private:
     RoutineHandle m_blink;
     bool m_isOpenStore = false;  ///< Just opened: the next switch of tabs is silent.
     DirectionArrow m_directionArrow = DirectionArrow::None;
+    /// Pressed since the last frame, so that a tap let go within the frame still scrolls.
+    DirectionArrow m_arrowTapped = DirectionArrow::None;
 };
 
 }  // namespace grove

@@ -47,6 +47,12 @@ std::optional<PlayerType> WeightOf(const Node& node) {
     return std::nullopt;
 }
 
+/// A box that drops is left to drop: pushed on, it would be pressed against the far side of a pit and hang there.
+bool IsFalling(const Node& node) {
+    const auto* box = node.tag == TAG_OBJECT_BOX ? node.Get<ObjectBox>() : nullptr;
+    return box && box->IsFalling();
+}
+
 }  // namespace
 
 GROVE_COMPONENT(CharacterController2D);
@@ -148,7 +154,7 @@ CharacterController2D::Obstacle CharacterController2D::ProbeAhead(int move) cons
         if (IsOwn(*hit.collider)) continue;
         const Node& node = hit.collider->GetNode();
         if (const auto weight = WeightOf(node)) {
-            obstacle = {&node, *weight >= m_playerType ? m_maxVelocity * PUSHING_SPEED : 0};
+            obstacle = {&node, *weight >= m_playerType && !IsFalling(node) ? m_maxVelocity * PUSHING_SPEED : 0};
         } else if (node.tag == TAG_GROUND || node.tag == TAG_WALL || node.tag == TAG_OBJECT_PUSH) {
             obstacle.blocker = &node;
         }

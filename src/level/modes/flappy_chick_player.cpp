@@ -136,7 +136,8 @@ void FlappyChickPlayer::OnStartFlappyChick() {
 void FlappyChickPlayer::OnStopFlappyChick() {
     LockFlappyChick();
     GameController::StartAutoModeAdventure(false);
-    // It begins anew with the flight, rather than run out during the countdown.
+    // What is left goes on with the flight, rather than run out during the countdown or begin anew.
+    if (m_immunity) m_immuneLeft = std::max(0.f, m_immuneLeft - static_cast<float>(Time::Now() - m_immuneSince));
     m_immunity.Stop();
 }
 
@@ -231,6 +232,7 @@ Routine FlappyChickPlayer::IDelayRevive() {
 
 void FlappyChickPlayer::OnReviveFlappyChick() {
     m_revival = true;
+    m_immuneLeft = MainModel::timeImmortal();
     // Once the chick has landed the flight never starts again, so it is the cow who tries once more.
     const PlayerType hero = m_stage == Stage::CowRun ? PlayerType::Cow : PlayerType::Chick;
     InputController::instance->SwitchPlayer(hero);

@@ -75,6 +75,8 @@ private:
     float m_ratio = 0;  ///< Speed gained at each step up.
     std::vector<Ref<ObjectWater>> m_waters;
     LayerMask m_layerMaskGhostImmortal;
+    float m_immuneLeft = 0;    ///< Seconds of a revive's immunity still to fly. A pause keeps them.
+    double m_immuneSince = 0;  ///< The game time from which they have been running.
     RoutineHandle m_immunity;
     RoutineHandle m_blink;
 };

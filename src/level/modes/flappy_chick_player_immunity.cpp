@@ -42,7 +42,9 @@ Routine FlappyChickPlayer::CountDownImmortalChick() {
         }
     };
     freezeWaters(true);
-    co_await Seconds(MainModel::timeImmortal());
+    m_immuneSince = Time::Now();
+    co_await Seconds(m_immuneLeft);
+    m_immuneLeft = 0;
     freezeWaters(false);
     m_revival = false;
     StartRoutine(ImmortalChickEffect(false));

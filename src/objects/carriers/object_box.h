@@ -10,6 +10,8 @@ class ObjectBox final : public Component {
 public:
     void Describe(Fields& fields) override;
     void StopMove();
+    /// Going down with nothing under it. A hero leaning on it then would pin it to a wall by friction.
+    bool IsFalling() const;
 
     Ref<Body> boxRigidbody;
     PlayerType playerType = PlayerType::Cow;  ///< The lightest hero that can push it.

@@ -50,7 +50,7 @@ TEST_F(LevelScene, LeavingDuringTheGatesWaitEndsInOneExit) {
     GameController::Quit(QuitGameReason::Restart);
     Play("wait 0.5\nexpect scene == \"home\"\nwait 3");
     EXPECT_EQ(Scenes::LoadCount(), loads + 1);
-    EXPECT_EQ(MainModel::totalCoin, 0);
+    EXPECT_EQ(MainModel::totalCoin, 10);
 }
 
 TEST_F(LevelScene, ASkipDuringTheGatesWaitIsTheWinAndNoMore) {
@@ -59,6 +59,38 @@ TEST_F(LevelScene, ASkipDuringTheGatesWaitIsTheWinAndNoMore) {
     Play("tap ShowPanelPauseOnclick\nwait 0.4\ntap SkipLevelOnclick\nuntil scene home");
     EXPECT_EQ(MainModel::mapLevel, 2);
     EXPECT_EQ(MainModel::totalCoin, 10);
+}
+
+struct WayOut {
+    const char* name;
+    const char* taps;
+};
+
+void PrintTo(const WayOut& way, std::ostream* out) {
+    *out << way.name;
+}
+
+/// Taken once the third hero is in the gate, before the level has been paid.
+class LeavingAWonLevel : public LevelScene, public testing::WithParamInterface<WayOut> {};
+INSTANTIATE_TEST_SUITE_P(By, LeavingAWonLevel,
+                         testing::Values(WayOut{"Restart", "tap RestartOnclick"},
+                                         WayOut{"PauseRestart",
+                                                "tap ShowPanelPauseOnclick\nwait 0.4\ntap RestartOnclick"},
+                                         WayOut{"PauseHome", "tap ShowPanelPauseOnclick\nwait 0.4\ntap HomeOnclick"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(LeavingAWonLevel, PaysItInFull) {
+    Begin("level-test-doorstep");
+    const int keys = MainModel::keyQuantity;
+    GameController::UpdateKeyTreasure(1, {}, 0);
+    ReachTheGate();
+    Play(GetParam().taps);
+    Play("until scene home");
+    EXPECT_EQ(MainModel::mapLevel, 2);
+    EXPECT_EQ(MainModel::totalCoin, 10);
+    EXPECT_EQ(MainModel::keyQuantity, keys + 1);
+    ASSERT_TRUE(MainModel::levelResult);
+    EXPECT_TRUE(MainModel::levelResult->isComplete);
 }
 
 TEST_F(LevelScene, ARestartIsNotWonByTheOldLevelsGate) {

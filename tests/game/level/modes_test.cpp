@@ -173,6 +173,19 @@ TEST_P(Modes, WaterSparesARevivedChickOnlyForAWhile) {
     Play("expect heroes.chick.x < 45\n");
 }
 
+TEST_P(Modes, PausingOftenDoesNotStretchARevivedChicksImmunity) {
+    Play("level level-test-flooded\nset off\nuntil state heroes.chick.dead == true\n", REVIVE, COUNTDOWN_OVER);
+    const Player& chick = Hero(PlayerType::Chick);
+    // Less than its 2 s of immunity between two pauses, all the way over the second pond.
+    for (int pauses = 0; !chick.dead && chick.Position().x < 47; ++pauses) {
+        ASSERT_LT(pauses, 20);
+        for (int frame = 0; frame < 0.8 * GetParam() && !chick.dead; ++frame) session.Frame();
+        if (!chick.dead) Play(PAUSE, "tap CloseOnclick\n", COUNTDOWN_OVER);
+    }
+    EXPECT_TRUE(chick.dead);
+    EXPECT_GT(chick.Position().x, 30);
+}
+
 TEST_P(Modes, ABlowInTheCowsRunSendsTheCowBackToTryAgain) {
     Play(FLIGHT, "set off\n", FLIGHT_FLOWN, "until state heroes.chick.dead == true\nexpect heroes.cow.x > 78\n");
     Play(REVIVE, "until state heroes.chick.dead == false\nexpect heroes.cow.x < 71\n");
@@ -231,9 +244,13 @@ protected:
     void RestartAndWin() {
         const bool chase = MainModel::IsAdventure();
         const int loads = Scenes::LoadCount();
+        // Once finished, the level is won whichever way it is left.
+        const bool finished = MainModel::levelResult && MainModel::levelResult->isFinish;
         Play("tap RestartOnclick");
-        // A restart after the finish would load the next level.
-        GameController::LevelIndex() = 1;
+        if (finished) {
+            ExpectWin();
+            return Play("until scene home");
+        }
         session.Until("the restart", [&] { return Scenes::LoadCount() > loads; });
         Play(chase ? CHASE_FROM_START : FLIGHT_FROM_START);
         ExpectWin();

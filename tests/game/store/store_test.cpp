@@ -237,6 +237,17 @@ TEST_F(StoreTest, AHeldArrowScrollsToTheEndAndTurnsGrey) {
     EXPECT_TRUE(IsGrey("arrow-right"));
 }
 
+TEST_F(StoreTest, ATapOnAnArrowShorterThanAFrameScrollsAsFarAsAFrameOfHolding) {
+    GoHome(3, 0);
+    Tap("ShopOnclick");
+    const ScrollView& row = *Scenes::FindNode("tab-combo")->Get<ScrollView>();
+    Play("touch 0 down 0.86 0.875\ntouch 0 up 0.86 0.875\nwait 0.1");
+    const float tapped = row.NormalizedPosition();
+    EXPECT_GT(tapped, 0.005f);
+    Play("touch 0 down 0.86 0.875\nwait 0.001\ntouch 0 up 0.86 0.875\nwait 0.1");
+    EXPECT_NEAR(row.NormalizedPosition(), 2 * tapped, 1e-4f);
+}
+
 TEST_F(StoreTest, ACagedSkinCannotBeHighlightedAndLeadsToTheAdventures) {
     GoHome(10, 0);
     OpenAt(Chick, 27);
