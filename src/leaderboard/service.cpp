@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
+
+#include "leaderboard/names.h"
 
 namespace grove::leaderboard {
 namespace {
@@ -16,7 +19,10 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::size_t MAX_NAME_BYTES = 32;
+/// The pictures that an avatar number may stand for: the service hands them out, and the game sends them back.
 constexpr int AVATAR_COUNT = 8;
+/// Addresses that are kept track of before those whose allowance is full again are forgotten.
+constexpr std::size_t ADDRESSES_KEPT = 4096;
 constexpr std::array NAME_MOODS{"Sunny", "Brave", "Fluffy", "Merry", "Clever", "Bouncy", "Cosy"};
 constexpr std::array NAME_THINGS{"Acorn", "Clover", "Pumpkin", "Daisy", "Turnip", "Apple", "Barley", "Berry"};
 
@@ -65,25 +71,33 @@ std::string NewUserId() {
 /// The users of one application.
 class Board {
 public:
-    Board(Database& database, std::string package, Service::Hosting hosting)
-        : m_database(database), m_package(std::move(package)), m_hosting(hosting) {}
+    using NewUser = std::function<bool()>;
+
+    Board(Database& database, std::string package, Service::Hosting hosting, NewUser mayAddUser)
+        : m_database(database),
+          m_package(std::move(package)),
+          m_hosting(hosting),
+          m_mayAddUser(std::move(mayAddUser)) {}
 
     Json Login(const Json& body) {
         const bool replaceUnknown = m_hosting != Service::Hosting::Server;
         std::string id = Text(body, "user_id");
-        if (id.empty() || (replaceUnknown && !FindUser(id))) id = AddUser();
+        if (id.empty() || (replaceUnknown && !FindUser(id))) {
+            if (!m_mayAddUser()) throw Refusal{Failure::TooManyUsers};
+            id = AddUser();
+        }
         return Profile(RequireUser(id));
     }
 
     Json UpdateProfile(const Json& body) {
         const std::int64_t user = RequireUser(Text(body, "user_id"));
-        const std::string name = Text(body, "name");
         // Names are shown in other players' rich-text labels.
-        const bool plain = std::ranges::none_of(name, [](unsigned char c) { return c < ' ' || c == '<' || c == '>'; });
-        if (name.empty() || name.size() > MAX_NAME_BYTES || !plain) throw Refusal{Failure::Malformed};
-        if (FindName(name).value_or(user) != user) throw Refusal{Failure::NameTaken};
-        m_database.Execute("UPDATE users SET name = ?2, avatar = ?3 WHERE number = ?1",
-                           {user, name, Count(body, "avatar")});
+        const std::optional<std::string> name = PlainName(Text(body, "name"));
+        if (!name || name->empty() || name->size() > MAX_NAME_BYTES) throw Refusal{Failure::Malformed};
+        const std::int64_t avatar = Count(body, "avatar");
+        if (avatar >= AVATAR_COUNT) throw Refusal{Failure::Malformed};
+        if (FindName(*name).value_or(user) != user) throw Refusal{Failure::NameTaken};
+        m_database.Execute("UPDATE users SET name = ?2, avatar = ?3 WHERE number = ?1", {user, *name, avatar});
         return Profile(user);
     }
 
@@ -131,8 +145,14 @@ private:
         return FindNumber("SELECT number FROM users WHERE package = ?1 AND id = ?2", id);
     }
 
+    /// The user whose name looks like `name`. Every name is read, which is fine for a service of this size.
     std::optional<std::int64_t> FindName(std::string_view name) {
-        return FindNumber("SELECT number FROM users WHERE package = ?1 AND name = ?2", name);
+        const std::string key = NameKey(name);
+        Database::Rows rows = m_database.Query("SELECT number, name FROM users WHERE package = ?1", {m_package});
+        while (rows.Next()) {
+            if (NameKey(rows.Text(1)) == key) return rows.Integer(0);
+        }
+        return std::nullopt;
     }
 
     std::int64_t RequireUser(std::string_view id) {
@@ -171,6 +191,7 @@ private:
     Database& m_database;
     std::string m_package;
     Service::Hosting m_hosting;
+    NewUser m_mayAddUser;
 };
 
 Json Route(Board& board, const Request& request) {
@@ -198,6 +219,8 @@ std::string_view Describe(Failure failure) {
             return "unknown user";
         case Failure::NameTaken:
             return "name taken";
+        case Failure::TooManyUsers:
+            return "too many new users from this address";
         case Failure::Storage:
             break;
     }
@@ -206,7 +229,8 @@ std::string_view Describe(Failure failure) {
 
 }  // namespace
 
-Service::Service(const std::string& file, Hosting hosting) : m_database(file), m_hosting(hosting) {
+Service::Service(const std::string& file, Hosting hosting, Clock clock)
+    : m_database(file), m_hosting(hosting), m_clock(std::move(clock)) {
     m_database.Execute(hosting == Hosting::Server ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
     m_database.Execute("PRAGMA journal_mode = WAL");
     m_database.Execute(
@@ -219,13 +243,34 @@ Service::Service(const std::string& file, Hosting hosting) : m_database(file), m
 std::string Service::Handle(const Request& request) {
     if (request.body.size() > MAX_BODY_BYTES) return FailureEnvelope(Failure::TooLarge);
     try {
-        Board board(m_database, QueryValue(request, "package_name"), m_hosting);
+        Board board(m_database, QueryValue(request, "package_name"), m_hosting,
+                    [this, &request] { return TakeNewUser(request.address); });
         return Envelope(1, 0, "ok", Route(board, request));
     } catch (const Refusal& refusal) {
         return FailureEnvelope(refusal.failure);
     } catch (const std::exception& error) {
         return Envelope(0, static_cast<int>(Failure::Storage), error.what(), nullptr);
     }
+}
+
+double Service::SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+bool Service::TakeNewUser(const std::string& address) {
+    if (address.empty()) return true;
+    const double now = m_clock();
+    const auto refilled = [now](const Allowance& allowance) {
+        return std::min(NEW_USERS_AT_ONCE, allowance.users + (now - allowance.at) / SECONDS_PER_NEW_USER);
+    };
+    if (m_newUsers.size() >= ADDRESSES_KEPT) {
+        std::erase_if(m_newUsers, [&](const auto& entry) { return refilled(entry.second) >= NEW_USERS_AT_ONCE; });
+    }
+    Allowance& allowance = m_newUsers.try_emplace(address, Allowance{NEW_USERS_AT_ONCE, now}).first->second;
+    allowance = {refilled(allowance), now};
+    if (allowance.users < 1) return false;
+    allowance.users -= 1;
+    return true;
 }
 
 std::string Service::FailureEnvelope(Failure failure) {

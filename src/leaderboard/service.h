@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -14,10 +15,12 @@ struct Request {
     std::string path;
     std::map<std::string, std::string> query;  ///< Already unescaped.
     std::string body;
+    /// The client's network address. Empty in a game, where nobody else can ask.
+    std::string address;
 };
 
 /// The "code" of a failure envelope.
-enum class Failure { Malformed = 1, TooLarge, NoSuchRequest, UnknownUser, NameTaken, Storage };
+enum class Failure { Malformed = 1, TooLarge, NoSuchRequest, UnknownUser, NameTaken, Storage, TooManyUsers };
 
 /// The leaderboard web service without its network: tools/leaderboard puts it behind a port, and a game with no
 /// address configured calls it directly. One thread at a time.
@@ -25,6 +28,12 @@ class Service {
 public:
     static constexpr std::size_t MAX_BODY_BYTES = 4096;
     static constexpr int TOP_LIST_ROWS = 50;
+    /// New users that one address may have at once, and the seconds until it may have one more. A known user logs in
+    /// as often as it likes.
+    static constexpr double NEW_USERS_AT_ONCE = 10;
+    static constexpr double SECONDS_PER_NEW_USER = 360;
+    /// Seconds on a clock that never goes back.
+    using Clock = std::function<double()>;
 
     enum class Hosting {
         Server,  ///< Every change is on the disk before it is answered.
@@ -36,15 +45,25 @@ public:
     };
 
     /// Throws std::runtime_error if `file` cannot be used. ":memory:" keeps nothing.
-    Service(const std::string& file, Hosting hosting);
+    Service(const std::string& file, Hosting hosting, Clock clock = SteadySeconds);
 
     /// Always answers with a reply envelope.
     std::string Handle(const Request& request);
     static std::string FailureEnvelope(Failure failure);
 
 private:
+    static double SteadySeconds();
+    /// Whether `address` may have a new user now; if it may, that is counted.
+    bool TakeNewUser(const std::string& address);
+
     Database m_database;
     Hosting m_hosting;
+    Clock m_clock;
+    struct Allowance {
+        double users = 0;  ///< Of NEW_USERS_AT_ONCE.
+        double at = 0;     ///< When `users` was last counted.
+    };
+    std::map<std::string, Allowance> m_newUsers;  ///< By address.
 };
 
 }  // namespace grove::leaderboard

@@ -16,23 +16,28 @@ using Json = nlohmann::json;
 
 class LeaderboardService : public testing::Test {
 protected:
-    Json Post(const std::string& path, const std::string& body, const std::string& package = "grove") {
-        return Json::parse(m_service.Handle({"POST", path, {{"package_name", package}}, body}));
+    Json Post(const std::string& path, const std::string& body, const std::string& package = "grove",
+              const std::string& address = "") {
+        return Json::parse(m_service.Handle({"POST", path, {{"package_name", package}}, body, address}));
     }
     Json List(const std::string& id, const std::string& order) {
         return Json::parse(m_service.Handle(
             {"GET", "/leaderboard/list", {{"package_name", "grove"}, {"user_id", id}, {"order_by", order}}}));
     }
     Json Login(const std::string& id = "") { return Post("/user/login", Json{{"user_id", id}}.dump())["data"]; }
-    Json Rename(const std::string& id, const std::string& name) {
-        return Post("/user/update", Json{{"user_id", id}, {"name", name}, {"avatar", 2}}.dump());
+    Json Rename(const std::string& id, const std::string& name, const Json& avatar = 2) {
+        return Post("/user/update", Json{{"user_id", id}, {"name", name}, {"avatar", avatar}}.dump());
+    }
+    Json LoginFrom(const std::string& address, const std::string& id = "") {
+        return Post("/user/login", Json{{"user_id", id}}.dump(), "grove", address);
     }
     static std::string Totals(const std::string& id, const Json& level, int coin = 0) {
         return Json{{"user_id", id}, {"total_criteria", {{"level", level}, {"point", 0}, {"skin", 3}, {"coin", coin}}}}
             .dump();
     }
 
-    Service m_service{":memory:", Service::Hosting::Server};
+    double m_now = 1000;
+    Service m_service{":memory:", Service::Hosting::Server, [this] { return m_now; }};
 };
 
 TEST_F(LeaderboardService, RanksByEachOrderAndPlacesAPlayerBelowTheTopList) {
@@ -89,6 +94,9 @@ TEST_F(LeaderboardService, BadRequestsGetAFailureEnvelope) {
         {Post("/leaderboard/update", Totals(id, -1)), Failure::Malformed},
         {Post("/leaderboard/update", Totals(id, 1LL << 40)), Failure::Malformed},
         {Rename(id, "<size=900>me"), Failure::Malformed},
+        {Rename(id, "Me", 8), Failure::Malformed},  // The service has pictures for 0 to 7.
+        {Rename(id, "Me", 1'000'000'000), Failure::Malformed},
+        {Rename(id, "Me", -1), Failure::Malformed},
         {Post("/user/login", R"({"user_id":""})" + std::string(Service::MAX_BODY_BYTES, ' ')), Failure::TooLarge},
         {Post("/user/delete", "{}"), Failure::NoSuchRequest},
     };
@@ -97,6 +105,79 @@ TEST_F(LeaderboardService, BadRequestsGetAFailureEnvelope) {
         EXPECT_EQ(reply["status"], 0);
         EXPECT_EQ(reply["code"], failure);
     }
+}
+
+TEST_F(LeaderboardService, ANameThatLooksLikeAnothersIsTakenAndOneThatHidesCharactersIsRefused) {
+    const std::string first = Login()["user_id"];
+    ASSERT_EQ(Rename(first, "Daisy Bell")["status"], 1);
+    const std::string second = Login()["user_id"];
+    const std::pair<std::string, int> cases[] = {
+        {"daisy bell", int(Failure::NameTaken)},
+        {"DAISY BELL", int(Failure::NameTaken)},
+        {" Daisy Bell", int(Failure::NameTaken)},
+        {"Daisy\u00a0 Bell\u3000", int(Failure::NameTaken)},  // No-break and ideographic spaces.
+        {"Daisy  Bell", int(Failure::NameTaken)},
+        {"\u0110aisy Bell", 0},                               // A letter of its own, not a D.
+        {"Daisy\u200bBell", int(Failure::Malformed)},         // Zero width space.
+        {"\u200eDaisy Bell", int(Failure::Malformed)},        // Left-to-right mark.
+        {"Daisy Bell\u202e", int(Failure::Malformed)},        // Right-to-left override.
+        {"\u2066Daisy Bell\u2069", int(Failure::Malformed)},  // Isolates.
+        {"\ufeffDaisy\u00adBell", int(Failure::Malformed)},   // Byte order mark, soft hyphen.
+        {"Daisy\xc2\x85"
+         "Bell",
+         int(Failure::Malformed)},                     // A control character beyond ASCII.
+        {"Daisy\u2028Bell", int(Failure::Malformed)},  // Line separator.
+        {" \u2003 ", int(Failure::Malformed)},         // Nothing but space.
+        {"\u0394\u03a3 Zo\u00eb", 0},
+    };
+    for (const auto& [name, code] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Rename(second, name)["code"], code);
+    }
+    EXPECT_EQ(Rename(first, "\u03b4\u03c3 ZO\u00cb")["code"], Failure::NameTaken) << "Greek and accents fold too";
+    EXPECT_EQ(Rename(second, "  Mai Anh ")["data"]["name"], "Mai Anh");
+    EXPECT_EQ(Rename(first, "daisy BELL")["data"]["name"], "daisy BELL") << "a player may change their own case";
+}
+
+TEST_F(LeaderboardService, AnAddressGetsTenNewUsersAndThenOneEverySixMinutes) {
+    std::string id;
+    for (int user = 0; user < Service::NEW_USERS_AT_ONCE; ++user) {
+        const Json reply = LoginFrom("198.51.100.7");
+        ASSERT_EQ(reply["status"], 1) << user;
+        id = reply["data"]["user_id"];
+    }
+    EXPECT_EQ(LoginFrom("198.51.100.7")["code"], Failure::TooManyUsers);
+    EXPECT_EQ(LoginFrom("198.51.100.7", id)["status"], 1) << "a known player still logs in";
+    EXPECT_EQ(LoginFrom("203.0.113.9")["status"], 1);
+    EXPECT_EQ(LoginFrom("")["status"], 1) << "a game's own board has no addresses";
+    m_now += Service::SECONDS_PER_NEW_USER - 1;
+    EXPECT_EQ(LoginFrom("198.51.100.7")["code"], Failure::TooManyUsers);
+    m_now += 1;
+    EXPECT_EQ(LoginFrom("198.51.100.7")["status"], 1);
+    EXPECT_EQ(LoginFrom("198.51.100.7")["code"], Failure::TooManyUsers);
+}
+
+TEST(LeaderboardFile, AnEarlierFileOpensAndItsNamesStillCount) {
+    const TempDir folder;
+    {
+        Database earlier(folder.File("board.db"));
+        earlier.Execute(
+            "CREATE TABLE users (number INTEGER PRIMARY KEY, package TEXT NOT NULL,"
+            " id TEXT NOT NULL UNIQUE, name TEXT NOT NULL, avatar INTEGER NOT NULL,"
+            " level INTEGER NOT NULL DEFAULT 0, point INTEGER NOT NULL DEFAULT 0,"
+            " skin INTEGER NOT NULL DEFAULT 0, coin INTEGER NOT NULL DEFAULT 0, UNIQUE (package, name))");
+        earlier.Execute(
+            "INSERT INTO users (package, id, name, avatar, level) VALUES ('grove', 'old', ?1, 123456789, 40)",
+            {"\u200eDaisy Bell"});
+    }
+    Service service(folder.File("board.db"), Service::Hosting::Server);
+    const auto post = [&](const std::string& path, const Json& body) {
+        return Json::parse(service.Handle({"POST", path, {{"package_name", "grove"}}, body.dump()}));
+    };
+    EXPECT_EQ(post("/user/login", {{"user_id", "old"}})["data"]["avatar"], 123456789);
+    const std::string id = post("/user/login", {{"user_id", ""}})["data"]["user_id"];
+    EXPECT_EQ(post("/user/update", {{"user_id", id}, {"name", "Daisy Bell"}, {"avatar", 0}})["code"],
+              Failure::NameTaken);
 }
 
 TEST(LeaderboardFile, IsReadableByItsOwnerAlone) {

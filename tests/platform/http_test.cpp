@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "leaderboard/server.h"
 #include "platform/desktop/curl_http.h"
 #include "platform/desktop/local_leaderboard.h"
@@ -66,11 +69,17 @@ TEST(CurlHttp, AHangingTransferHoldsUpNeitherOthersNorTheExit) {
     EXPECT_EQ(Exchange(http, {.url = working.Url()}).body, "hello");
 }
 
-/// Sends `bytes` as they are and gives back the body of the reply.
-std::string ExchangeRaw(int port, std::string_view bytes) {
+/// A socket connected to that loopback port.
+int Connect(int port) {
     const int client = socket(AF_INET, SOCK_STREAM, 0);
     const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     EXPECT_EQ(connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    return client;
+}
+
+/// Sends `bytes` as they are and gives back the body of the reply.
+std::string ExchangeRaw(int port, std::string_view bytes) {
+    const int client = Connect(port);
     send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL);
     std::string reply;
     char buffer[4096];
@@ -92,6 +101,63 @@ TEST(LeaderboardServer, AnswersWhatItCannotReadWithAnEnvelopeAndRefusesToShareIt
     EXPECT_EQ(longAddress.body, Service::FailureEnvelope(Failure::TooLarge));
     EXPECT_EQ(ExchangeRaw(server.Port(), "GIVE ME\r\n\r\n"), Service::FailureEnvelope(Failure::Malformed));
     EXPECT_THROW(leaderboard::Server(":memory:", "127.0.0.1", server.Port()), std::runtime_error);
+}
+
+TEST(LeaderboardServer, ClientsWhoSendAByteNowAndThenAreCutOffAndHoldUpNobodyForLong) {
+    const leaderboard::Server server(":memory:", "127.0.0.1", 0);
+    // More of them than the server has threads.
+    const int slowClients = static_cast<int>(std::max(8u, std::thread::hardware_concurrency())) + 2;
+    std::atomic<bool> stop = false;
+    std::atomic<int> cut = 0;
+    std::vector<std::jthread> slow;
+    for (int i = 0; i < slowClients; ++i) {
+        // One after the other, so that they all come before the next client.
+        slow.emplace_back([&, client = Connect(server.Port())] {
+            const std::string head = "POST /user/login?package_name=a HTTP/1.1\r\nX-Slow: " + std::string(1000, 'a');
+            for (const char c : head) {
+                if (stop) break;
+                if (send(client, &c, 1, MSG_NOSIGNAL) != 1) {
+                    ++cut;
+                    break;
+                }
+                std::this_thread::sleep_for(200ms);
+            }
+            close(client);
+        });
+    }
+    std::this_thread::sleep_for(500ms);
+
+    CurlHttp http(3 * leaderboard::Server::REQUEST_TIME);
+    const HttpResponse reply = Exchange(http, Login(fmt::format("http://127.0.0.1:{}", server.Port()), "{}"));
+    EXPECT_FALSE(reply.Failed()) << reply.error;
+    EXPECT_TRUE(reply.body.starts_with(R"({"status":0,"code":1,)")) << reply.body;
+    EXPECT_TRUE(StepUntil([] {}, [&] { return cut == slowClients; })) << cut << " of " << slowClients << " cut off";
+    stop = true;
+}
+
+TEST(LeaderboardServer, StopsReadingHeadersThatHaveNoEnd) {
+    const leaderboard::Server server(":memory:", "127.0.0.1", 0);
+    constexpr std::size_t BUDGET = 64 << 20;
+    const int client = Connect(server.Port());
+    const timeval patience{.tv_sec = 10};
+    setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    std::string lines = "POST /user/login?package_name=a HTTP/1.1\r\n";
+    while (lines.size() < 64 * 1024) lines += "X-Pad: " + std::string(1000, 'a') + "\r\n";
+    std::size_t sent = 0;
+    while (sent < BUDGET && send(client, lines.data(), lines.size(), MSG_NOSIGNAL) > 0) sent += lines.size();
+    close(client);
+    EXPECT_LT(sent, BUDGET);
+}
+
+TEST(LeaderboardServer, RationsNewUsersByTheClientsAddress) {
+    const leaderboard::Server server(":memory:", "127.0.0.1", 0);
+    CurlHttp http;
+    const std::string base = fmt::format("http://127.0.0.1:{}", server.Port());
+    for (int user = 0; user < leaderboard::Service::NEW_USERS_AT_ONCE; ++user) {
+        ASSERT_TRUE(Exchange(http, Login(base, R"({"user_id":""})")).body.starts_with(R"({"status":1,"code":0,)"));
+    }
+    EXPECT_EQ(Exchange(http, Login(base, R"({"user_id":""})")).body,
+              leaderboard::Service::FailureEnvelope(leaderboard::Failure::TooManyUsers));
 }
 
 TEST(LocalLeaderboard, AnswersOnAFixedFrameEvenWhenItsFileIsRuined) {

@@ -1,5 +1,7 @@
 #include "services/leaderboard/leader_board_manager.h"
 
+#include <algorithm>
+
 #include "core/main_model.h"
 #include "engine/base/log.h"
 #include "platform/http.h"
@@ -15,7 +17,10 @@ using ReplyHandler = Callback<const platform::HttpResponse&>;
 
 constexpr const char* KEY_USER = "leader_board_user";
 constexpr const char* KEY_READY = "leader_board_ready";
-constexpr float RETRY_SECONDS = 1;
+// The pause after a failed login doubles from the first to the last, so that a service that is down, or a page that
+// stands in for it, is not asked every second for the rest of the run.
+constexpr float FIRST_RETRY_SECONDS = 1;
+constexpr float LAST_RETRY_SECONDS = 64;
 
 void Send(HttpRequest::Method method, std::string_view path, std::string_view query, std::string body,
           ReplyHandler done) {
@@ -83,25 +88,34 @@ void LeaderBoardManager::Login() {
 
 void LeaderBoardManager::OnLoginReply(const Response& response) {
     LogOutcome(response, "=========Leader Board - Login result::", "=========Leader Board - Login error::");
-    if (response.Failed()) {
-        StartRoutine(RetryLogin());
-        return;
-    }
-    const auto reply = ReadLoginReply(response.body);
-    if (!reply) return;
-    m_login = reply->Succeeded();
+    // A page that is not a reply, such as a network's sign-in page, is as good as no answer.
+    const auto reply = response.Failed() ? std::nullopt : ReadLoginReply(response.body);
+    m_login = reply && reply->Succeeded();
     if (!m_login) {
+        if (reply && reply->ForgotUser() && m_user) {
+            // Its database was reset, or this is another service: start again as a new player.
+            Log::Debug("=========Leader Board - The service does not know this user; logging in as a new one");
+            m_user.reset();
+            Login();
+            return;
+        }
         StartRoutine(RetryLogin());
         return;
     }
+    m_retrySeconds = FIRST_RETRY_SECONDS;
+    const bool newId = !m_user || m_user->user_id != reply->data->user_id;
     m_user = reply->data;
     Save();
+    // Otherwise a run that ends before the next save would come back as yet another player.
+    if (newId) platform::Prefs().Flush();
     UpdateData();
     loginEvent.Raise();
 }
 
 Routine LeaderBoardManager::RetryLogin() {
-    co_await Seconds(RETRY_SECONDS);
+    const float pause = m_retrySeconds;
+    m_retrySeconds = std::min(m_retrySeconds * 2, LAST_RETRY_SECONDS);
+    co_await Seconds(pause);
     Login();
 }
 

@@ -50,6 +50,7 @@ private:
     bool m_login = false;
     bool m_firsTime = false;  ///< An upload has succeeded on this device.
     std::optional<LoginInfo> m_user;
+    float m_retrySeconds = 1;  ///< Scaled seconds before the next login, after a failed one.
 };
 
 }  // namespace grove

@@ -21,11 +21,16 @@ struct UpdateDataRequest {
 
 using UpdateInfoRequest = LoginInfo;
 
+/// The "code" of a refusal for an id that the service does not know.
+constexpr int UNKNOWN_USER = 4;
+
 /// The envelope of every reply.
 template <class Record>
 struct ResponseInfo {
     /// A reply without the record that it promises is a failure, whatever its status.
     bool Succeeded() const { return status == 1 && code == 0 && data; }
+    /// The service has no user with the id that the request sent.
+    bool ForgotUser() const { return !Succeeded() && code == UNKNOWN_USER; }
 
     int status = 0;
     int code = 0;

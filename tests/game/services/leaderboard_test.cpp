@@ -21,7 +21,9 @@ public:
         m_done = std::move(done);
     }
     void Poll() override {}
-    void AnswerLast(std::string body) { std::exchange(m_done, nullptr)({.body = std::move(body)}); }
+    void AnswerLast(std::string body, std::string error = {}) {
+        std::exchange(m_done, nullptr)({.error = std::move(error), .body = std::move(body)});
+    }
 
     std::vector<platform::HttpRequest> requests;
 
@@ -49,14 +51,22 @@ protected:
     static std::string SavedId() {
         return leaderboard_protocol::ReadUser(platform::Prefs().GetString("leader_board_user")).value().user_id;
     }
+    /// The id that a run killed now would find in the next.
+    std::string IdOnDisk() const {
+        const platform::Preferences onDisk(m_folder.File("prefs.json"));
+        const auto user = leaderboard_protocol::ReadUser(onDisk.GetString("leader_board_user"));
+        return user ? user->user_id : "";
+    }
+    static ServerProgram StartServer(const std::string& database) {
+        return {fmt::format("'{}' --port 0 --db {}", platform::BesideProgram("leaderboard"), database),
+                "Listening on "};
+    }
 
     std::vector<std::optional<RankResponse>> m_lists;
 };
 
 TEST_F(LeaderboardClient, LogsInUploadsAndFetchesThenKeepsItsIdInTheNextRun) {
-    const ServerProgram server(
-        fmt::format("'{}' --port 0 --db {}", platform::BesideProgram("leaderboard"), m_folder.File("server.db")),
-        "Listening on ");
+    const ServerProgram server = StartServer(m_folder.File("server.db"));
     EXPECT_TRUE(server.Address().starts_with("http://127.0.0.1:")) << server.Address();
     for (const std::string& url : {server.Address(), std::string()}) {
         SCOPED_TRACE(url);
@@ -95,8 +105,48 @@ TEST_F(LeaderboardClient, TheGamePlaysOnWhenTheServiceIsDownHangsOrTalksNonsense
         ASSERT_TRUE(StepUntil(Frame, [&, &sign = sign] { return Logged(sign) > 0; })) << sign;
         Run(60);
         EXPECT_FALSE(Ready());
-        EXPECT_EQ(Logged("Start login...") > 1, sign == "Login error::") << "only a failed transfer is tried again";
+        EXPECT_EQ(Logged("Start login...") > 1, sign != "Start login...") << "what is not a login is tried again";
     }
+}
+
+TEST_F(LeaderboardClient, AServiceThatHasForgottenThePlayerTakesThemOnAsANewOne) {
+    std::string first;
+    for (const char* database : {"board.db", "board-after-a-reset.db"}) {
+        SCOPED_TRACE(database);
+        const ServerProgram server = StartServer(m_folder.File(database));
+        m_settings.leaderboardUrl = server.Address();
+        Boot();
+        ASSERT_TRUE(StepUntil(Frame, Ready));
+        EXPECT_NE(SavedId(), first);
+        EXPECT_EQ(IdOnDisk(), SavedId()) << "a new id is on the disk at once";
+        first = SavedId();
+    }
+}
+
+TEST_F(LeaderboardClient, AFailedLoginIsTriedAgainAfterAPauseThatGrowsToAMinute) {
+    HeldHttp& http = BootHeld();
+    const std::pair<std::string, std::string> failures[] = {
+        {"<html>Sign in to the network</html>", ""}, {R"({"status":0,"code":6})", ""}, {"", "Timeout"}};
+    std::vector<long> pauses;
+    for (int attempt = 0; attempt < 9; ++attempt) {
+        const auto& [body, error] = failures[attempt % std::size(failures)];
+        http.AnswerLast(body, error);
+        const std::size_t sent = http.requests.size();
+        long frames = 0;
+        while (http.requests.size() == sent && frames < 100 * 60) Frame(), ++frames;
+        pauses.push_back(std::lround(frames / 60.0));
+    }
+    EXPECT_EQ(pauses, (std::vector<long>{1, 2, 4, 8, 16, 32, 64, 64, 64}));
+    http.AnswerLast(LOGGED_IN);
+    http.AnswerLast(ACCEPTED);
+    EXPECT_TRUE(Ready());
+}
+
+TEST_F(LeaderboardClient, ANewIdIsOnTheDiskAsSoonAsItArrives) {
+    HeldHttp& http = BootHeld();
+    EXPECT_EQ(IdOnDisk(), "");
+    http.AnswerLast(LOGGED_IN);
+    EXPECT_EQ(IdOnDisk(), "s3 cret&");
 }
 
 TEST_F(LeaderboardClient, AReplyIsLoggedOnOneShortLine) {
