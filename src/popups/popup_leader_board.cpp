@@ -1,5 +1,6 @@
 #include "popups/popup_leader_board.h"
 
+#include "core/game_utils.h"
 #include "core/main_controller.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -26,7 +27,10 @@ void WriteRow(const Node& row, const RankInfo& player, LeaderBoard order, bool o
     };
     write("rank", std::to_string(player.rank));
     write("name", own ? "You" : player.name);
-    write(order == LeaderBoard::Coin ? "coin" : "level", std::to_string(ValueOf(player, order)));
+    // Coins are an amount, written as the coin counters write them; a level is a plain number.
+    const int value = ValueOf(player, order);
+    write(order == LeaderBoard::Coin ? "coin" : "level",
+          order == LeaderBoard::Coin ? GameUtils::CoinToString(value) : std::to_string(value));
 }
 
 }  // namespace

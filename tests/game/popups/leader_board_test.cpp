@@ -35,7 +35,7 @@ protected:
 TEST_F(LeaderBoardPopupTest, EachTabFetchesItsListAndAReopeningStartsOnTheLevels) {
     EXPECT_EQ(Rows(), Texts{"1|You|7|"});
     Play("tap CoinOnclick\nwait 0.5");
-    EXPECT_EQ(Rows(), Texts{"1|You|1250|"});
+    EXPECT_EQ(Rows(), Texts{"1|You|1,250|"});
     EXPECT_EQ(Mine(), "1|1250");
     Play("tap CloseOnclick\nuntil button RankOnclick\ntap RankOnclick\nwait 0.5");
     EXPECT_EQ(Rows(), Texts{"1|You|7|"});
