@@ -1,8 +1,18 @@
 #include "objects/effects/object_hint.h"
 
+#include <optional>
+
+#include "engine/render/drawable.h"
+#include "level/scene/hud_cover.h"
 #include "objects/common/hero_contact.h"
 
 namespace grove {
+namespace {
+
+/// Room between a bubble and the HUD, which also covers the camera's move in the rest of the frame.
+constexpr float HUD_MARGIN = 0.15f;
+
+}  // namespace
 
 GROVE_COMPONENT(ObjectHint);
 
@@ -12,8 +22,20 @@ void ObjectHint::Describe(Fields& fields) {
 }
 
 void ObjectHint::OnStart() {
+    m_bubbleAt = m_anim->LocalPosition();
     m_anim->SetActive(false);
     StartRoutine(DelayActive());
+}
+
+void ObjectHint::OnAfterUpdate() {
+    if (!m_anim || !m_anim->IsActive()) return;
+    m_anim->SetLocalPosition(m_bubbleAt);
+    std::optional<Rect> box;
+    m_anim->ForEach<Drawable>([&](const Drawable& part) {
+        const Rect bounds = part.WorldBounds();
+        box = box ? box->Including(bounds.min).Including(bounds.max) : bounds;
+    });
+    if (box) m_anim->SetPosition(m_anim->Position() + HudCover::Clearance(*box, HUD_MARGIN));
 }
 
 Routine ObjectHint::DelayActive() {

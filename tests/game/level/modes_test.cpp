@@ -136,9 +136,9 @@ TEST_P(Modes, TheFlightSpeedsUpAndOnlyAGhostPassesTheHedge) {
     Play("fly 38 7.5\n");
     EXPECT_FLOAT_EQ(Hero(PlayerType::Chick).controller().MaxVelocity(), 6);
     Play("until state heroes.chick.dead == true\nexpect heroes.chick.x < 42\n");
-    // This column has no free height at all.
+    // This column has no free height at all, so it restarts a unit below the middle of the sky.
     Play(REVIVE, COUNTDOWN);
-    EXPECT_NEAR(Hero(PlayerType::Chick).Position().y, 4.25, 0.1);
+    EXPECT_NEAR(Hero(PlayerType::Chick).Position().y, 3.75, 0.1);
 }
 
 TEST_P(Modes, AGhostsTrailEndsWithItsDeathAndTheRevivedChickBlinksOnlyWhileImmune) {

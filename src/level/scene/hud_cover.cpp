@@ -1,0 +1,80 @@
+#include "level/scene/hud_cover.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/hit_test.h"
+
+namespace grove {
+namespace {
+
+std::vector<HudCover*> g_covers;
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && a.max.x > b.min.x && a.min.y < b.max.y && a.max.y > b.min.y;
+}
+
+Rect Shifted(const Rect& box, Vec2 by) {
+    return {box.min + by, box.max + by};
+}
+
+}  // namespace
+
+GROVE_COMPONENT(HudCover);
+
+void HudCover::OnEnable() {
+    g_covers.push_back(this);
+}
+
+void HudCover::OnDisable() {
+    std::erase(g_covers, this);
+}
+
+Vec2 HudCover::Clearance(const Rect& box, float margin) {
+    // Laid out on the screen, the HUD stays put while the camera moves: take its places as shares of the screen as
+    // the canvas last saw it, and lay them over the view of now.
+    const Rect view = Screen::View();
+    std::vector<Rect> covers;
+    for (const HudCover* cover : g_covers) {
+        const Node& node = cover->GetNode();
+        const auto* widget = node.Get<Widget>();
+        const Canvas* canvas = node.GetInParents<Canvas>();
+        if (!widget || !canvas || !IsShown(node)) continue;
+        const Rect seen = canvas->View();
+        const Rect bounds = widget->WorldBounds();
+        const auto toView = [&](Vec2 point) {
+            return view.At({(point.x - seen.min.x) / seen.Size().x, (point.y - seen.min.y) / seen.Size().y});
+        };
+        covers.push_back(Rect{toView(bounds.min), toView(bounds.max)}.Grown(margin));
+    }
+    const auto clear = [&](Vec2 by) {
+        return std::ranges::none_of(covers, [&](const Rect& cover) { return Overlap(Shifted(box, by), cover); });
+    };
+    if (clear({})) return {};
+
+    // Each cover offers four ways out of it; two of them, one across and one along, may be needed together.
+    std::vector<float> across{0};
+    std::vector<float> along{0};
+    for (const Rect& cover : covers) {
+        along.push_back(cover.min.x - box.max.x);
+        along.push_back(cover.max.x - box.min.x);
+        across.push_back(cover.min.y - box.max.y);
+        across.push_back(cover.max.y - box.min.y);
+    }
+    Vec2 best;
+    float shortest = 3;  ///< Further than that, it would no longer belong where it stands.
+    for (const float dx : along) {
+        for (const float dy : across) {
+            const Vec2 by{dx, dy};
+            if (by.Length() < shortest && clear(by)) {
+                best = by;
+                shortest = by.Length();
+            }
+        }
+    }
+    return best;
+}
+
+}  // namespace grove

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace grove {
+
+/// Marks a part of the HUD that lies over the level, such as a button or the title, so that what the level shows to
+/// be read can keep out from under it.
+class HudCover final : public Component {
+public:
+    void Describe(Fields&) override {}
+
+    /// The least move, in world units, that takes a box of the world clear of every part of the HUD that shows, by at
+    /// least the margin. Zero when it is clear already, or when nothing near clears it.
+    static Vec2 Clearance(const Rect& box, float margin);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace grove
