@@ -20,19 +20,8 @@ Rect Shifted(const Rect& box, Vec2 by) {
     return {box.min + by, box.max + by};
 }
 
-}  // namespace
-
-GROVE_COMPONENT(HudCover);
-
-void HudCover::OnEnable() {
-    g_covers.push_back(this);
-}
-
-void HudCover::OnDisable() {
-    std::erase(g_covers, this);
-}
-
-Vec2 HudCover::Clearance(const Rect& box, float margin) {
+/// Where the parts of the HUD that show lie over the view of now, grown by the margin.
+std::vector<Rect> Covers(float margin) {
     // Laid out on the screen, the HUD stays put while the camera moves: take its places as shares of the screen as
     // the canvas last saw it, and lay them over the view of now.
     const Rect view = Screen::View();
@@ -49,6 +38,23 @@ Vec2 HudCover::Clearance(const Rect& box, float margin) {
         };
         covers.push_back(Rect{toView(bounds.min), toView(bounds.max)}.Grown(margin));
     }
+    return covers;
+}
+
+}  // namespace
+
+GROVE_COMPONENT(HudCover);
+
+void HudCover::OnEnable() {
+    g_covers.push_back(this);
+}
+
+void HudCover::OnDisable() {
+    std::erase(g_covers, this);
+}
+
+Vec2 HudCover::Clearance(const Rect& box, float margin) {
+    const std::vector<Rect> covers = Covers(margin);
     const auto clear = [&](Vec2 by) {
         return std::ranges::none_of(covers, [&](const Rect& cover) { return Overlap(Shifted(box, by), cover); });
     };
@@ -75,6 +81,22 @@ Vec2 HudCover::Clearance(const Rect& box, float margin) {
         }
     }
     return best;
+}
+
+std::optional<float> HudCover::Rise(const Rect& box, float margin, float most) {
+    const std::vector<Rect> covers = Covers(margin);
+    const auto clear = [&](float by) {
+        return std::ranges::none_of(covers, [&](const Rect& cover) { return Overlap(Shifted(box, {0, by}), cover); });
+    };
+    std::vector<float> rises{0};
+    for (const Rect& cover : covers) {
+        if (const float rise = cover.max.y - box.min.y; rise > 0 && rise <= most) rises.push_back(rise);
+    }
+    std::ranges::sort(rises);
+    for (const float rise : rises) {
+        if (clear(rise)) return rise;
+    }
+    return std::nullopt;
 }
 
 }  // namespace grove

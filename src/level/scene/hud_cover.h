@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 namespace grove {
@@ -13,6 +15,9 @@ public:
     /// The least move, in world units, that takes a box of the world clear of every part of the HUD that shows, by at
     /// least the margin. Zero when it is clear already, or when nothing near clears it.
     static Vec2 Clearance(const Rect& box, float margin);
+    /// The least rise, in world units and at most the most, that takes a box of the world clear of every part of the
+    /// HUD that shows, by at least the margin. Empty when none does.
+    static std::optional<float> Rise(const Rect& box, float margin, float most);
 
 private:
     void OnEnable() override;
