@@ -162,8 +162,9 @@ protected:
     std::map<std::string, Fault> faults;  ///< By what lies under which part of the HUD.
 };
 
-/// What still lies under a button at some shape of screen, and takes its level redrawn to clear: a storey below a
-/// floor at the map's bottom, where the camera cannot sink, or higher than a jump from it.
+/// What still lies under a button at some shape of screen, and takes its level redrawn to clear: stars higher than a
+/// jump from the floor, under the top buttons; a star below a castle whose plate the camera would push under the
+/// timer if it sank; a plate on a pool's bed that the cow sinks to faster than the camera follows.
 const std::set<std::pair<std::string_view, std::string_view>> STILL_COVERED{
     {"level-03", "the star at 29.0, 6.0"},        {"level-06-boss", "the star at 62.4, -2.4"},
     {"level-07", "the star at 65.4, 24.5"},       {"level-08", "the star at 19.4, 6.9"},
