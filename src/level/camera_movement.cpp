@@ -102,25 +102,26 @@ private:
 
     /// How far below `at` the camera should be for what matters in view, and lies under the HUD there, to be clear
     /// of it: the most that clears something and covers nothing that was clear.
-    float SightDrop(Vec2 at) const {
+    float SightDrop(Vec2 at) {
+        HudCover::Covers(SIGHT_MARGIN, m_covers);
         // The HUD lies over the view of now; shift each box to where it would be seen from `at`.
         const Vec2 seenFrom = Position() - at;
-        std::vector<Rect> seen;
+        m_seen.clear();
         for (const InSight* sight : InSight::All()) {
             const std::optional<Rect> box = sight->Drawn();
             if (box && std::abs(box->Centre().x - at.x) <= m_camera->HalfWidth()) {
-                seen.push_back({box->min + seenFrom, box->max + seenFrom});
+                m_seen.push_back({box->min + seenFrom, box->max + seenFrom});
             }
         }
-        const auto clearAt = [](const Rect& box, float drop) {
-            return HudCover::Rise({box.min + Vec2{0, drop}, box.max + Vec2{0, drop}}, SIGHT_MARGIN, 0).has_value();
+        const auto clearAt = [this](const Rect& box, float drop) {
+            return HudCover::Rise({box.min + Vec2{0, drop}, box.max + Vec2{0, drop}}, m_covers, 0).has_value();
         };
         float best = 0;
-        for (const Rect& box : seen) {
-            const std::optional<float> drop = HudCover::Rise(box, SIGHT_MARGIN, MOST_DROP);
+        for (const Rect& box : m_seen) {
+            const std::optional<float> drop = HudCover::Rise(box, m_covers, MOST_DROP);
             if (!drop || *drop <= best) continue;
             const bool coversNothing = std::ranges::all_of(
-                seen, [&](const Rect& other) { return !clearAt(other, 0) || clearAt(other, *drop); });
+                m_seen, [&](const Rect& other) { return !clearAt(other, 0) || clearAt(other, *drop); });
             if (coversNothing) best = *drop;
         }
         return best;
@@ -197,6 +198,9 @@ private:
     std::vector<float> m_ratios{1};  ///< Each zoom on top of the one that it returns to.
     Tween m_tweener;
     Tween m_shake;
+    // Kept from frame to frame, so as not to allocate.
+    std::vector<Rect> m_covers;
+    std::vector<Rect> m_seen;
 };
 
 GROVE_COMPONENT(CameraMovement);

@@ -20,27 +20,6 @@ Rect Shifted(const Rect& box, Vec2 by) {
     return {box.min + by, box.max + by};
 }
 
-/// Where the parts of the HUD that show lie over the view of now, grown by the margin.
-std::vector<Rect> Covers(float margin) {
-    // Laid out on the screen, the HUD stays put while the camera moves: take its places as shares of the screen as
-    // the canvas last saw it, and lay them over the view of now.
-    const Rect view = Screen::View();
-    std::vector<Rect> covers;
-    for (const HudCover* cover : g_covers) {
-        const Node& node = cover->GetNode();
-        const auto* widget = node.Get<Widget>();
-        const Canvas* canvas = node.GetInParents<Canvas>();
-        if (!widget || !canvas || !IsShown(node)) continue;
-        const Rect seen = canvas->View();
-        const Rect bounds = widget->WorldBounds();
-        const auto toView = [&](Vec2 point) {
-            return view.At({(point.x - seen.min.x) / seen.Size().x, (point.y - seen.min.y) / seen.Size().y});
-        };
-        covers.push_back(Rect{toView(bounds.min), toView(bounds.max)}.Grown(margin));
-    }
-    return covers;
-}
-
 }  // namespace
 
 GROVE_COMPONENT(HudCover);
@@ -53,16 +32,39 @@ void HudCover::OnDisable() {
     std::erase(g_covers, this);
 }
 
+void HudCover::Covers(float margin, std::vector<Rect>& covers) {
+    // Laid out on the screen, the HUD stays put while the camera moves: take its places as shares of the screen as
+    // the canvas last saw it, and lay them over the view of now.
+    const Rect view = Screen::View();
+    covers.clear();
+    for (const HudCover* cover : g_covers) {
+        const Node& node = cover->GetNode();
+        const auto* widget = node.Get<Widget>();
+        const Canvas* canvas = node.GetInParents<Canvas>();
+        if (!widget || !canvas || !IsShown(node)) continue;
+        const Rect seen = canvas->View();
+        const Rect bounds = widget->WorldBounds();
+        const auto toView = [&](Vec2 point) {
+            return view.At({(point.x - seen.min.x) / seen.Size().x, (point.y - seen.min.y) / seen.Size().y});
+        };
+        covers.push_back(Rect{toView(bounds.min), toView(bounds.max)}.Grown(margin));
+    }
+}
+
 Vec2 HudCover::Clearance(const Rect& box, float margin) {
-    const std::vector<Rect> covers = Covers(margin);
+    // Kept from call to call: a bubble asks in every frame that it shows, and a frame allocates nothing.
+    static std::vector<Rect> covers;
+    static std::vector<float> across;
+    static std::vector<float> along;
+    Covers(margin, covers);
     const auto clear = [&](Vec2 by) {
         return std::ranges::none_of(covers, [&](const Rect& cover) { return Overlap(Shifted(box, by), cover); });
     };
     if (clear({})) return {};
 
     // Each cover offers four ways out of it; two of them, one across and one along, may be needed together.
-    std::vector<float> across{0};
-    std::vector<float> along{0};
+    across.assign(1, 0);
+    along.assign(1, 0);
     for (const Rect& cover : covers) {
         along.push_back(cover.min.x - box.max.x);
         along.push_back(cover.max.x - box.min.x);
@@ -83,20 +85,18 @@ Vec2 HudCover::Clearance(const Rect& box, float margin) {
     return best;
 }
 
-std::optional<float> HudCover::Rise(const Rect& box, float margin, float most) {
-    const std::vector<Rect> covers = Covers(margin);
+std::optional<float> HudCover::Rise(const Rect& box, std::span<const Rect> covers, float most) {
     const auto clear = [&](float by) {
         return std::ranges::none_of(covers, [&](const Rect& cover) { return Overlap(Shifted(box, {0, by}), cover); });
     };
-    std::vector<float> rises{0};
+    if (clear(0)) return 0.f;
+    // Clear of them all, its bottom stands on the top of one of them.
+    std::optional<float> least;
     for (const Rect& cover : covers) {
-        if (const float rise = cover.max.y - box.min.y; rise > 0 && rise <= most) rises.push_back(rise);
+        const float rise = cover.max.y - box.min.y;
+        if (rise > 0 && rise <= most && (!least || rise < *least) && clear(rise)) least = rise;
     }
-    std::ranges::sort(rises);
-    for (const float rise : rises) {
-        if (clear(rise)) return rise;
-    }
-    return std::nullopt;
+    return least;
 }
 
 }  // namespace grove
