@@ -6,6 +6,8 @@
 #include "engine/tween/tween.h"
 #include "level/game_controller.h"
 #include "level/landscape/background_parallax.h"
+#include "level/scene/hud_cover.h"
+#include "level/scene/in_sight.h"
 
 namespace grove {
 namespace {
@@ -15,6 +17,10 @@ constexpr float FAR = std::numeric_limits<float>::max();
 constexpr float STANDING_SLACK = 1.1f;
 constexpr float FLYING_SLACK = 4;
 constexpr float ABOVE_LINE = 1;
+/// The camera sinks at most this far to show what lies below the hero clear of the buttons.
+constexpr float MOST_DROP = 2.5f;
+/// How far above the HUD's parts something must stay to be clear of them.
+constexpr float SIGHT_MARGIN = 0.1f;
 
 constexpr float SHAKE_SECONDS = 0.2f;
 constexpr float SHAKE_SWINGS = 6;
@@ -83,10 +89,42 @@ private:
         FindLocks();
         const Vec2 aim = m_stop ? m_finishPoint : m_target->DrawTransform().origin;
         if (std::abs(aim.y - m_targetY) > FLYING_SLACK) m_targetY = aim.y;
-        const float y = m_targetY + ABOVE_LINE;
+        const Vec2 wanted = Locked({aim.x, m_targetY + ABOVE_LINE});
+        // What lies below the hero under the buttons makes the camera sink until it is clear of them.
+        return Locked({wanted.x, wanted.y - SightDrop(wanted)});
+    }
+
+    Vec2 Locked(Vec2 at) const {
         // In a level smaller than the view the bounds cross; the left and the upper one are asked first.
-        return {aim.x < m_lockMinX ? m_lockMinX : std::min(aim.x, m_lockMaxX),
-                y > m_lockMaxY ? m_lockMaxY : std::max(y, m_lockMinY)};
+        return {at.x < m_lockMinX ? m_lockMinX : std::min(at.x, m_lockMaxX),
+                at.y > m_lockMaxY ? m_lockMaxY : std::max(at.y, m_lockMinY)};
+    }
+
+    /// How far below `at` the camera should be for what matters in view, and lies under the HUD there, to be clear
+    /// of it: the most that clears something and covers nothing that was clear.
+    float SightDrop(Vec2 at) {
+        HudCover::Covers(SIGHT_MARGIN, m_covers);
+        // The HUD lies over the view of now; shift each box to where it would be seen from `at`.
+        const Vec2 seenFrom = Position() - at;
+        m_seen.clear();
+        for (const InSight* sight : InSight::All()) {
+            const std::optional<Rect> box = sight->Drawn();
+            if (box && std::abs(box->Centre().x - at.x) <= m_camera->HalfWidth()) {
+                m_seen.push_back({box->min + seenFrom, box->max + seenFrom});
+            }
+        }
+        const auto clearAt = [this](const Rect& box, float drop) {
+            return HudCover::Rise({box.min + Vec2{0, drop}, box.max + Vec2{0, drop}}, m_covers, 0).has_value();
+        };
+        float best = 0;
+        for (const Rect& box : m_seen) {
+            const std::optional<float> drop = HudCover::Rise(box, m_covers, MOST_DROP);
+            if (!drop || *drop <= best) continue;
+            const bool coversNothing = std::ranges::all_of(
+                m_seen, [&](const Rect& other) { return !clearAt(other, 0) || clearAt(other, *drop); });
+            if (coversNothing) best = *drop;
+        }
+        return best;
     }
 
     void FindLocks() {
@@ -160,6 +198,9 @@ private:
     std::vector<float> m_ratios{1};  ///< Each zoom on top of the one that it returns to.
     Tween m_tweener;
     Tween m_shake;
+    // Kept from frame to frame, so as not to allocate.
+    std::vector<Rect> m_covers;
+    std::vector<Rect> m_seen;
 };
 
 GROVE_COMPONENT(CameraMovement);

@@ -32,11 +32,11 @@ void HudCover::OnDisable() {
     std::erase(g_covers, this);
 }
 
-Vec2 HudCover::Clearance(const Rect& box, float margin) {
+void HudCover::Covers(float margin, std::vector<Rect>& covers) {
     // Laid out on the screen, the HUD stays put while the camera moves: take its places as shares of the screen as
     // the canvas last saw it, and lay them over the view of now.
     const Rect view = Screen::View();
-    std::vector<Rect> covers;
+    covers.clear();
     for (const HudCover* cover : g_covers) {
         const Node& node = cover->GetNode();
         const auto* widget = node.Get<Widget>();
@@ -49,14 +49,22 @@ Vec2 HudCover::Clearance(const Rect& box, float margin) {
         };
         covers.push_back(Rect{toView(bounds.min), toView(bounds.max)}.Grown(margin));
     }
+}
+
+Vec2 HudCover::Clearance(const Rect& box, float margin) {
+    // Kept from call to call: a bubble asks in every frame that it shows, and a frame allocates nothing.
+    static std::vector<Rect> covers;
+    static std::vector<float> across;
+    static std::vector<float> along;
+    Covers(margin, covers);
     const auto clear = [&](Vec2 by) {
         return std::ranges::none_of(covers, [&](const Rect& cover) { return Overlap(Shifted(box, by), cover); });
     };
     if (clear({})) return {};
 
     // Each cover offers four ways out of it; two of them, one across and one along, may be needed together.
-    std::vector<float> across{0};
-    std::vector<float> along{0};
+    across.assign(1, 0);
+    along.assign(1, 0);
     for (const Rect& cover : covers) {
         along.push_back(cover.min.x - box.max.x);
         along.push_back(cover.max.x - box.min.x);
@@ -75,6 +83,20 @@ Vec2 HudCover::Clearance(const Rect& box, float margin) {
         }
     }
     return best;
+}
+
+std::optional<float> HudCover::Rise(const Rect& box, std::span<const Rect> covers, float most) {
+    const auto clear = [&](float by) {
+        return std::ranges::none_of(covers, [&](const Rect& cover) { return Overlap(Shifted(box, {0, by}), cover); });
+    };
+    if (clear(0)) return 0.f;
+    // Clear of them all, its bottom stands on the top of one of them.
+    std::optional<float> least;
+    for (const Rect& cover : covers) {
+        const float rise = cover.max.y - box.min.y;
+        if (rise > 0 && rise <= most && (!least || rise < *least) && clear(rise)) least = rise;
+    }
+    return least;
 }
 
 }  // namespace grove

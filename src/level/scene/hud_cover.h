@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <span>
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace grove {
@@ -13,6 +17,11 @@ public:
     /// The least move, in world units, that takes a box of the world clear of every part of the HUD that shows, by at
     /// least the margin. Zero when it is clear already, or when nothing near clears it.
     static Vec2 Clearance(const Rect& box, float margin);
+    /// Where the parts of the HUD that show lie over the view of now, grown by the margin.
+    static void Covers(float margin, std::vector<Rect>& covers);
+    /// The least rise, in world units and at most the most, that takes a box of the world clear of those covers. Empty
+    /// when none does.
+    static std::optional<float> Rise(const Rect& box, std::span<const Rect> covers, float most);
 
 private:
     void OnEnable() override;

@@ -162,17 +162,13 @@ protected:
     std::map<std::string, Fault> faults;  ///< By what lies under which part of the HUD.
 };
 
-/// What still lies under a button at some shape of screen, and takes its level redrawn to clear: a storey below the
-/// floor that the camera follows, or higher than a jump from it.
+/// What still lies under a button at some shape of screen, and takes its level redrawn to clear: stars higher than a
+/// jump from the floor, under the top buttons; a star below a castle whose plate the camera would push under the
+/// timer if it sank; a plate on a pool's bed that the cow sinks to faster than the camera follows.
 const std::set<std::pair<std::string_view, std::string_view>> STILL_COVERED{
-    {"level-01", "the star at 30.7, 0.5"},        {"level-02", "the plate at 36.5, -1.5"},
-    {"level-03", "the lever at 48.2, -3.6"},      {"level-03", "the star at 29.0, 6.0"},
-    {"level-03", "the star at 35.9, -3.6"},       {"level-04", "the star at 19.3, -3.1"},
-    {"level-06-boss", "the star at 62.4, -2.4"},  {"level-07", "the plate at 22.0, 6.5"},
-    {"level-07", "the star at 65.4, 24.5"},       {"level-08", "the lever at 61.4, -3.6"},
-    {"level-08", "the star at 19.4, 6.9"},        {"level-10", "the lever at 15.5, -4.5"},
-    {"level-12-boss", "the plate at 32.0, -4.0"}, {"level-16-run", "the star at 44.0, 3.1"},
-    {"level-21", "the plate at 53.9, 6.2"},       {"level-21", "the star at 52.3, 7.9"},
+    {"level-03", "the star at 29.0, 6.0"},        {"level-06-boss", "the star at 62.4, -2.4"},
+    {"level-07", "the star at 65.4, 24.5"},       {"level-08", "the star at 19.4, 6.9"},
+    {"level-12-boss", "the plate at 32.0, -4.0"},
 };
 
 TEST_P(HudClearance, WhatMattersIsClearOfTheHud) {
