@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawable.h"
 #include "engine/tween/tween.h"
 #include "level/game_controller.h"
 #include "level/landscape/background_parallax.h"
@@ -107,14 +108,14 @@ private:
         // The HUD lies over the view of now; shift each box to where it would be seen from `at`.
         const Vec2 seenFrom = Position() - at;
         m_seen.clear();
-        for (const InSight* sight : InSight::All()) {
-            const std::optional<Rect> box = sight->Drawn();
+        for (const InSight* sight : InSight::Enabled()) {
+            const std::optional<Rect> box = Drawable::Around(sight->GetNode());
             if (box && std::abs(box->Centre().x - at.x) <= m_camera->HalfWidth()) {
-                m_seen.push_back({box->min + seenFrom, box->max + seenFrom});
+                m_seen.push_back(box->Shifted(seenFrom));
             }
         }
         const auto clearAt = [this](const Rect& box, float drop) {
-            return HudCover::Rise({box.min + Vec2{0, drop}, box.max + Vec2{0, drop}}, m_covers, 0).has_value();
+            return HudCover::Rise(box.Shifted({0, drop}), m_covers, 0).has_value();
         };
         float best = 0;
         for (const Rect& box : m_seen) {

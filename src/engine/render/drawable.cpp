@@ -14,6 +14,16 @@ Rect Drawable::WorldBounds() const {
     return GetNode().World().Bounds(LocalBounds());
 }
 
+std::optional<Rect> Drawable::Around(const Node& root) {
+    std::optional<Rect> box;
+    root.ForEach<Drawable>([&](const Drawable& part) {
+        if (!part.IsLive()) return;
+        const Rect bounds = part.WorldBounds();
+        box = box ? box->Including(bounds.min).Including(bounds.max) : bounds;
+    });
+    return box;
+}
+
 bool Drawable::InView() const {
     return WorldBounds().Overlaps(Screen::View());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 namespace grove {
@@ -23,6 +25,8 @@ public:
     /// The box around what Draw covers, in the node's space. Nothing is drawn while it is off screen.
     virtual Rect LocalBounds() const = 0;
     Rect WorldBounds() const;
+    /// The box in the world around what is shown of `root` and the nodes under it, if anything is.
+    static std::optional<Rect> Around(const Node& root);
     /// Whether the bounds reach into the camera's view. True or false alike with and without a display.
     bool InView() const;
 

@@ -10,8 +10,6 @@
 namespace grove {
 namespace {
 
-std::vector<Canvas*> g_canvases;
-
 void DrawChildren(Node& parent, Painter& painter);
 
 void Dress(const Node& node, Painter& painter) {
@@ -51,21 +49,13 @@ void Canvas::Describe(Fields& fields) {
 }
 
 std::span<Canvas* const> Canvas::All() {
-    std::ranges::sort(g_canvases, {}, [](const Canvas* canvas) { return std::pair(canvas->m_order, canvas->Id()); });
-    return g_canvases;
+    std::ranges::sort(Enabled(), {}, [](const Canvas* canvas) { return std::pair(canvas->m_order, canvas->Id()); });
+    return Enabled();
 }
 
 void Canvas::OnCreate() {
     CoverScreen();
     Arrange(true);
-}
-
-void Canvas::OnEnable() {
-    g_canvases.push_back(this);
-}
-
-void Canvas::OnDisable() {
-    std::erase(g_canvases, this);
 }
 
 void Canvas::Refresh() {

@@ -2,13 +2,14 @@
 
 #include <span>
 
+#include "engine/scene/listed.h"
 #include "engine/ui/widget.h"
 
 namespace grove {
 
 /// The root of a piece of UI. It covers the screen, standing in the world in front of the camera, and draws all
 /// that is under it in tree order. Of two canvases the one with the higher `order` is in front.
-class Canvas final : public Widget {
+class Canvas final : public Listed<Canvas, Widget> {
 public:
     /// Always on screen; other shapes of screen add to the width or to the height.
     static constexpr Vec2 BASE_SIZE{1920, 1080};
@@ -28,8 +29,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void Draw(Painter& painter) override;
     void CoverScreen();
 

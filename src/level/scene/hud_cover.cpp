@@ -10,34 +10,21 @@
 namespace grove {
 namespace {
 
-std::vector<HudCover*> g_covers;
-
+/// Touching is clear: a box moved up to a cover's edge is out from under it.
 bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && a.max.x > b.min.x && a.min.y < b.max.y && a.max.y > b.min.y;
-}
-
-Rect Shifted(const Rect& box, Vec2 by) {
-    return {box.min + by, box.max + by};
 }
 
 }  // namespace
 
 GROVE_COMPONENT(HudCover);
 
-void HudCover::OnEnable() {
-    g_covers.push_back(this);
-}
-
-void HudCover::OnDisable() {
-    std::erase(g_covers, this);
-}
-
 void HudCover::Covers(float margin, std::vector<Rect>& covers) {
     // Laid out on the screen, the HUD stays put while the camera moves: take its places as shares of the screen as
     // the canvas last saw it, and lay them over the view of now.
     const Rect view = Screen::View();
     covers.clear();
-    for (const HudCover* cover : g_covers) {
+    for (const HudCover* cover : Enabled()) {
         const Node& node = cover->GetNode();
         const auto* widget = node.Get<Widget>();
         const Canvas* canvas = node.GetInParents<Canvas>();
@@ -58,7 +45,7 @@ Vec2 HudCover::Clearance(const Rect& box, float margin) {
     static std::vector<float> along;
     Covers(margin, covers);
     const auto clear = [&](Vec2 by) {
-        return std::ranges::none_of(covers, [&](const Rect& cover) { return Overlap(Shifted(box, by), cover); });
+        return std::ranges::none_of(covers, [&](const Rect& cover) { return Overlap(box.Shifted(by), cover); });
     };
     if (clear({})) return {};
 
@@ -87,7 +74,7 @@ Vec2 HudCover::Clearance(const Rect& box, float margin) {
 
 std::optional<float> HudCover::Rise(const Rect& box, std::span<const Rect> covers, float most) {
     const auto clear = [&](float by) {
-        return std::ranges::none_of(covers, [&](const Rect& cover) { return Overlap(Shifted(box, {0, by}), cover); });
+        return std::ranges::none_of(covers, [&](const Rect& cover) { return Overlap(box.Shifted({0, by}), cover); });
     };
     if (clear(0)) return 0.f;
     // Clear of them all, its bottom stands on the top of one of them.

@@ -4,16 +4,14 @@
 #include <span>
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "engine/scene/listed.h"
 
 namespace grove {
 
 /// Marks a part of the HUD that lies over the level, such as a button or the title, so that what the level shows to
 /// be read can keep out from under it.
-class HudCover final : public Component {
+class HudCover final : public Listed<HudCover> {
 public:
-    void Describe(Fields&) override {}
-
     /// The least move, in world units, that takes a box of the world clear of every part of the HUD that shows, by at
     /// least the margin. Zero when it is clear already, or when nothing near clears it.
     static Vec2 Clearance(const Rect& box, float margin);
@@ -22,10 +20,6 @@ public:
     /// The least rise, in world units and at most the most, that takes a box of the world clear of those covers. Empty
     /// when none does.
     static std::optional<float> Rise(const Rect& box, std::span<const Rect> covers, float most);
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 }  // namespace grove

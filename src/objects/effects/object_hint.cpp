@@ -30,12 +30,8 @@ void ObjectHint::OnStart() {
 void ObjectHint::OnAfterUpdate() {
     if (!m_anim || !m_anim->IsActive()) return;
     m_anim->SetLocalPosition(m_bubbleAt);
-    std::optional<Rect> box;
-    m_anim->ForEach<Drawable>([&](const Drawable& part) {
-        const Rect bounds = part.WorldBounds();
-        box = box ? box->Including(bounds.min).Including(bounds.max) : bounds;
-    });
-    if (box) m_anim->SetPosition(m_anim->Position() + HudCover::Clearance(*box, HUD_MARGIN));
+    if (const std::optional<Rect> box = Drawable::Around(*m_anim))
+        m_anim->SetPosition(m_anim->Position() + HudCover::Clearance(*box, HUD_MARGIN));
 }
 
 Routine ObjectHint::DelayActive() {
