@@ -36,5 +36,13 @@ TEST_F(DailyRewardTest, OnlyTheDaysAheadShowAPadlock) {
     }
 }
 
+// Amounts carry thousands separators, as the counters above the popup do.
+TEST_F(DailyRewardTest, ItsAmountsAreWrittenWithThousandsSeparators) {
+    LaunchHome("pref map-level 3");
+    Play(
+        "tap DailyRewardOnclick\nwait 1\nexpect texts has \"1,000\"\nexpect texts has \"5,000\"\n"
+        "expect texts has \"10,000\"");
+}
+
 }  // namespace
 }  // namespace grove
