@@ -22,12 +22,12 @@ constexpr int HIGHEST_COUNT = MainModel::S_MAX_COUNT;
 
 /// A hand-edited or damaged file may hold any number.
 int LoadCount(std::string_view key, int fallback = 0) {
-    return std::clamp(Prefs().GetInt(key, fallback), 0, HIGHEST_COUNT);
+    return Prefs().GetIntWithin(key, fallback, 0, HIGHEST_COUNT);
 }
 
 /// The level after the last one finished.
 int LoadProgress(std::string_view key) {
-    return std::clamp(Prefs().GetInt(key, NO_LEVEL_FINISHED), NO_LEVEL_FINISHED, HIGHEST_COUNT) + 1;
+    return Prefs().GetIntWithin(key, NO_LEVEL_FINISHED, NO_LEVEL_FINISHED, HIGHEST_COUNT) + 1;
 }
 
 template <class Record>

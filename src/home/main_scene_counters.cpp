@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/game_constant.h"
+#include "core/game_utils.h"
 #include "core/main_model.h"
 #include "core/sound_manager.h"
 #include "core/ui/counting_label.h"
@@ -27,7 +28,7 @@ constexpr float BANNER_LINGER_SECONDS = 1;
 void ShowBonus(Node& banner, std::string_view label, int amount) {
     SoundManager::PlaySound(GameConstant::AUDIO_EAT_ITEM);
     banner.SetActive(true);
-    banner.FindChild(label)->Get<Label>()->SetText(fmt::format("+{}", amount));
+    banner.FindChild(label)->Get<Label>()->SetText("+" + GameUtils::CoinToString(amount));
 }
 
 Image& IconOf(const Node& banner) {
@@ -44,7 +45,7 @@ void MainScene::OnUpdateCoin(int coins) {
 }
 
 void MainScene::OnUpdateHeart(int total, std::optional<Vec2>) {
-    m_textHeart->SetNumber(total);
+    m_textHeart->SetText(GameUtils::CoinToString(total));
 }
 
 void MainScene::OnUpdateKey() {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/game_constant.h"
+#include "core/game_utils.h"
 #include "core/loader_config.h"
 #include "core/main_controller.h"
 #include "core/main_model.h"
@@ -215,7 +216,9 @@ void MainScene::ShowEffectWin(const LevelResult& result) {
 
     Node& reward = *m_objComplete->FindChild("level-reward");
     reward.SetActive(true);
-    reward.FindChild("text-level-value")->Get<Label>()->SetNumber(result.coin * GameConstant::COIN_RATIO);
+    reward.FindChild("text-level-value")
+        ->Get<Label>()
+        ->SetText(GameUtils::CoinToString(result.coin * GameConstant::COIN_RATIO));
     StartRoutine(CreateCompleteCoin(result.coin));
 }
 

@@ -189,7 +189,6 @@ void ThemeUI::InitDecoObject(std::string_view slot, std::string_view choice, boo
         ShowSprite(image, sprite);
         if (slot != ITEM_WALL) image.FitContent();
     }
-    if (Node* bare = object.FindChild("bare")) bare->SetActive(!sprite);
 
     if (!reset) return;
     Tweens::Kill(&object);

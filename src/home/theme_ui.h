@@ -100,7 +100,7 @@ private:
     void RefreshControl();
 
     std::string m_configText;  ///< The catalogue's resource.
-    /// One for each slot, named after it. A child named "bare" is what the barn has there while the slot is empty.
+    /// One for each slot, named after it. An empty slot shows nothing.
     std::vector<Ref<Node>> m_decoObjects;
     std::vector<SpriteRef> m_spritesWall;
     std::vector<SpriteRef> m_spritesBed;

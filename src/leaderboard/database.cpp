@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <stdexcept>
 
 namespace grove::leaderboard {
@@ -43,13 +45,23 @@ std::string Database::Rows::Text(int column) const {
 }
 
 Database::Database(const std::string& file) : m_connection(nullptr, sqlite3_close) {
-    // The file holds user ids, which are credentials. SQLite gives its journals the same permissions.
+    // The file holds user ids, which are credentials. SQLite gives its journals the same permissions. A link planted
+    // in its place or beside it, in a folder that others may write to, would carry them elsewhere: it is refused,
+    // here and again by SQLite at every open, so that one planted in between is refused too.
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     if (file != ":memory:") {
-        const int created = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+        flags |= SQLITE_OPEN_NOFOLLOW;
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+            const std::string path = file + suffix;
+            std::error_code ignored;
+            if (std::filesystem::is_symlink(path, ignored)) throw std::runtime_error(path + " is a link, not followed");
+        }
+        const int created = open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (created < 0 && errno == ELOOP) throw std::runtime_error(file + " is a link, not followed");
         if (created >= 0) close(created);
     }
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open(file.c_str(), &connection);
+    const int result = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
     m_connection.reset(connection);
     Check(result);
 }

@@ -7,7 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -87,6 +89,19 @@ int Preferences::GetInt(std::string_view key, int fallback) const {
         return value.is_number_integer() && value.get<double>() >= Limits::min() &&
                value.get<double>() <= Limits::max();
     });
+}
+
+int Preferences::GetIntWithin(std::string_view key, int fallback, int lowest, int highest) const {
+    const auto found = m_values->object.find(key);
+    if (found == m_values->object.end()) return std::clamp(fallback, lowest, highest);
+    const Json& value = *found;
+    // Integers past 64 bits are read as floating point, so a whole float counts as a whole number too. Every int is
+    // exact as a double, so the clamp loses nothing.
+    const bool whole = value.is_number_integer() ||
+                       (value.is_number_float() && std::trunc(value.get<double>()) == value.get<double>());
+    if (whole) return static_cast<int>(std::clamp<double>(value.get<double>(), lowest, highest));
+    Log::Warning("The stored value of \"{}\" is of the wrong kind; using the default", key);
+    return std::clamp(fallback, lowest, highest);
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) const {

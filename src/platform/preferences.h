@@ -17,6 +17,8 @@ public:
 
     bool Has(std::string_view key) const;
     int GetInt(std::string_view key, int fallback = 0) const;
+    /// A whole number of any size, brought into [`lowest`, `highest`]: one too large for an int is as full as can be.
+    int GetIntWithin(std::string_view key, int fallback, int lowest, int highest) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
 

@@ -19,6 +19,11 @@ int ValueOf(const RankInfo& player, LeaderBoard order) {
     return order == LeaderBoard::Coin ? player.criteria.coin : player.criteria.level;
 }
 
+/// Coins are an amount, written as the coin counters write them; a level is a plain number.
+std::string ValueText(int value, LeaderBoard order) {
+    return order == LeaderBoard::Coin ? GameUtils::CoinToString(value) : std::to_string(value);
+}
+
 void WriteRow(const Node& row, const RankInfo& player, LeaderBoard order, bool own) {
     const auto write = [&](std::string_view child, std::string_view text) {
         Label& label = *row.FindChild(child)->Get<Label>();
@@ -27,10 +32,7 @@ void WriteRow(const Node& row, const RankInfo& player, LeaderBoard order, bool o
     };
     write("rank", std::to_string(player.rank));
     write("name", own ? "You" : player.name);
-    // Coins are an amount, written as the coin counters write them; a level is a plain number.
-    const int value = ValueOf(player, order);
-    write(order == LeaderBoard::Coin ? "coin" : "level",
-          order == LeaderBoard::Coin ? GameUtils::CoinToString(value) : std::to_string(value));
+    write(order == LeaderBoard::Coin ? "coin" : "level", ValueText(ValueOf(player, order), order));
 }
 
 }  // namespace
@@ -65,7 +67,7 @@ void PopupLeaderBoard::Verify() {
 
 void PopupLeaderBoard::OnEnable() {
     LeaderBoardManager::rankEvent.Add(this, &PopupLeaderBoard::OnRankUpdate);
-    InitMe(0, 0);
+    InitMe(0, 0, LeaderBoard::Level);
     m_toggleLevel->SetOn(true);
 }
 
@@ -75,9 +77,9 @@ void PopupLeaderBoard::OnDisable() {
     m_toggleCoin->SetOn(false);
 }
 
-void PopupLeaderBoard::InitMe(int rank, int value) {
+void PopupLeaderBoard::InitMe(int rank, int value, LeaderBoard order) {
     m_myRank->SetNumber(rank);
-    m_myValue->SetNumber(value);
+    m_myValue->SetText(ValueText(value, order));
 }
 
 void PopupLeaderBoard::LevelOnclick(Toggle& toggle) {
@@ -99,7 +101,7 @@ void PopupLeaderBoard::OnRankUpdate(LeaderBoard order, const RankResponse* respo
     StopAllRoutines();
     if (order != LeaderBoard::Level && order != LeaderBoard::Coin) return;
     StartRoutine(FillList(order, response ? std::optional(*response) : std::nullopt));
-    if (response) InitMe(response->current_user.rank, ValueOf(response->current_user, order));
+    if (response) InitMe(response->current_user.rank, ValueOf(response->current_user, order), order);
 }
 
 Routine PopupLeaderBoard::FillList(LeaderBoard order, std::optional<RankResponse> response) {

@@ -20,7 +20,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void InitMe(int rank, int value);
+    void InitMe(int rank, int value, LeaderBoard order);
     void SelectTab(LeaderBoard order);
     void OnRankUpdate(LeaderBoard order, const RankResponse* response);
     /// One row a frame. Without a response it only empties the list, and the loading mark stays.

@@ -1,6 +1,7 @@
 #include "popups/popup_offline_gift.h"
 
 #include "core/game_constant.h"
+#include "core/game_utils.h"
 #include "core/main_controller.h"
 #include "core/main_model.h"
 #include "core/scale_helper.h"
@@ -29,7 +30,7 @@ bool PopupOfflineGift::IsDue() {
 
 void PopupOfflineGift::OnEnable() {
     m_claimed = false;
-    m_textCoin->SetText("+" + std::to_string(m_coin));
+    m_textCoin->SetText("+" + GameUtils::CoinToString(m_coin));
     m_buttonNothanks->SetActive(false);
     StartRoutine(ShowAfter(m_buttonNothanks, TIME_DELAY));
 }

@@ -45,8 +45,8 @@ void PopupShopSpecial::OnEnable() {
     m_heartPrice = RandomHundreds(1000, 2000);
 
     GameAssetManager::api->GetAvatar(m_skin, *m_iconItem1, m_skinType, true);
-    m_textItem2->SetText("+" + std::to_string(m_coin));
-    m_priceItem3->SetText(std::to_string(m_heartPrice));
+    m_textItem2->SetText("+" + GameUtils::CoinToString(m_coin));
+    m_priceItem3->SetText(GameUtils::CoinToString(m_heartPrice));
     OnUpdateCoin(MainModel::totalCoin);
     MainController::updateCoinEvent.Add(this, &PopupShopSpecial::OnUpdateCoin);
     TrackingManager::SpecialShopOpen();

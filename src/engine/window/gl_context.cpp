@@ -11,6 +11,10 @@
 namespace grove {
 namespace {
 
+/// Said to whoever started the program where no window can be shown.
+constexpr const char* NO_DISPLAY =
+    "no display to open a window on: run it from a desktop session, or set DISPLAY to the display to use";
+
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
@@ -35,7 +39,8 @@ GlContext::VideoSystem::VideoSystem(Target target) {
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display to open a window on");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string(NO_DISPLAY) + " (" + SDL_GetError() + ")");
 }
 
 GlContext::VideoSystem::~VideoSystem() {
@@ -44,7 +49,7 @@ GlContext::VideoSystem::~VideoSystem() {
 
 GlContext::GlContext(Target target, const std::string& title, int width, int height)
     : m_video(target), m_window(nullptr, SDL_DestroyWindow), m_context(nullptr, SDL_GL_DeleteContext) {
-    if (FellBackToNoDisplay()) throw std::runtime_error("no display to open a window on");
+    if (FellBackToNoDisplay()) throw std::runtime_error(NO_DISPLAY);
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);

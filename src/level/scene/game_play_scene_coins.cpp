@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "core/game_constant.h"
+#include "core/game_utils.h"
 #include "core/main_controller.h"
 #include "core/main_model.h"
 #include "core/sound_manager.h"
@@ -126,7 +127,7 @@ Routine GamePlayScene::IBonusCoinInGame(int coins, ItemPos position) {
 void GamePlayScene::OnBonusCoin(int coins) {
     SoundManager::PlaySound(GameConstant::AUDIO_EAT_ITEM);
     m_bonusCoin->SetActive(true);
-    m_bonusCoin->FindChild("text-coin-value")->Get<Label>()->SetText(fmt::format("+{}", coins));
+    m_bonusCoin->FindChild("text-coin-value")->Get<Label>()->SetText("+" + GameUtils::CoinToString(coins));
     StartRoutine(BonusCoin(coins));
 }
 

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "core/game_utils.h"
 #include "core/main_controller.h"
 #include "core/main_model.h"
 #include "core/ui/flight.h"
@@ -170,9 +171,9 @@ Image& GamePlayScene::FlyingHeart() const {
 }
 
 void GamePlayScene::OnUpdateHeart(int total, ItemPos position) {
-    if (!position) return m_textHeart->SetNumber(total);
-    Flight{.endScale = 0, .faded = {this, [this, total] { m_textHeart->SetNumber(total); }}}.Send(
-        FlyingHeart(), *position, m_textHeart->GetNode());
+    if (!position) return m_textHeart->SetText(GameUtils::CoinToString(total));
+    Flight{.endScale = 0, .faded = {this, [this, total] { m_textHeart->SetText(GameUtils::CoinToString(total)); }}}
+        .Send(FlyingHeart(), *position, m_textHeart->GetNode());
 }
 
 void GamePlayScene::OnBonusHeartIngame(int hearts, ItemPos position) {
@@ -182,8 +183,8 @@ void GamePlayScene::OnBonusHeartIngame(int hearts, ItemPos position) {
 Routine GamePlayScene::IBonusHeartInGame(int hearts, Vec2 from) {
     const int total = MainModel::totalHeart;
     for (int count = total - hearts + 1; count <= total; ++count) {
-        Flight{.endScale = 0, .faded = {this, [this, count] { m_textHeart->SetNumber(count); }}}.SendCopy(
-            FlyingHeart(), *m_layerEffect, from, m_textHeart->GetNode());
+        Flight{.endScale = 0, .faded = {this, [this, count] { m_textHeart->SetText(GameUtils::CoinToString(count)); }}}
+            .SendCopy(FlyingHeart(), *m_layerEffect, from, m_textHeart->GetNode());
         co_await Seconds(Flight::GAP);
     }
 }

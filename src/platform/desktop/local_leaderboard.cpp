@@ -49,7 +49,8 @@ Service& LocalLeaderboard::OpenService() {
     try {
         m_service = std::make_unique<Service>(m_file.empty() ? ":memory:" : m_file, hosting);
     } catch (const std::runtime_error& error) {
-        Log::Warning("The leaderboard in {} cannot be used: {}", m_file.string(), error.what());
+        Log::Warning("The leaderboard in {} cannot be used ({}); this run keeps one of its own", m_file.string(),
+                     error.what());
         m_service = std::make_unique<Service>(":memory:", hosting);
     }
     return *m_service;

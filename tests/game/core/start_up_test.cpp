@@ -172,5 +172,20 @@ TEST(BrokenContent, EndsTheGameWithAMessageThatNamesTheFile) {
     }
 }
 
+// Started outside a desktop session, the game says what is missing and what to do about it, and stops.
+TEST_F(StartUp, WithoutADisplayTheGameSaysWhatToDo) {
+    const TempDir dir;
+    const std::string command = fmt::format(
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
+        "timeout 60 '{}' --assets {} --data-dir {} 2> {}",
+        platform::BesideProgram("topple-grove"), TestAssets(), dir.Path(), dir.File("log"));
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string log = ReadWholeFile(dir.File("log")).value();
+    for (const char* words : {"no display", "desktop session", "set DISPLAY"}) {
+        EXPECT_NE(log.find(words), std::string::npos) << log;
+    }
+}
+
 }  // namespace
 }  // namespace grove

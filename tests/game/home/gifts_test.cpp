@@ -97,7 +97,7 @@ TEST_F(GiftsTest, ADayBeginsAtLocalMidnight) {
     checkAt(-1);
     Tap("ClaimOnclick");
     // Once the gift's banner has gone, a popup that is due opens at once.
-    Play("until button PlayOnclick\nuntil state texts lacks \"+1000\"");
+    Play("until button PlayOnclick\nuntil state texts lacks \"+1,000\"");
     checkAt(4.9);
     Play("expect popups == []");
     checkAt(5.1);

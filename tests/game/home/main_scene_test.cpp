@@ -6,6 +6,7 @@
 #include "core/ui/counting_label.h"
 #include "engine/rig/rig.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
 #include "game/home/home_fixture.h"
 
@@ -86,6 +87,49 @@ TEST_F(HomeTest, TheCoinRainNeverRunsTheCounterBackAfterAPopupPaid) {
     }
     Play("wait 1\nexpect texts has \"1,200\"");
     EXPECT_EQ(counter.Shown(), MainModel::totalCoin);
+}
+
+// Every amount is written as the coin counter writes its balance, from the hearts beside it to the gifts' banners;
+// a level's number stays plain.
+TEST_F(HomeTest, AmountsCarryThousandsSeparatorsAsTheCoinCounterDoes) {
+    // The label of that name, or in a node of that name, somewhere under the shown node named `top`.
+    const auto text = [](std::string_view top, std::string_view name) {
+        std::string found = fmt::format("no {} under {}", name, top);
+        if (Node* node = Scenes::FindNode(top)) {
+            node->ForEach<Label>([&](const Label& label) {
+                const Node& at = label.GetNode();
+                if (at.name == name || (at.Parent() && at.Parent()->name == name)) found = label.Text();
+            });
+        }
+        return found;
+    };
+    // The offline gift is due, and stands in front of the play button.
+    Play(R"(remote FORCE_PLAY_BEGIN false
+            remote LEVEL_SHOW_CARDSKIN 1000
+            pref map-level 11
+            pref user-heart 1500
+            pref user-coin 1500
+            pref offline-gift-countdown-time "1600000000"
+            launch
+            until button NoThanksOnclick)");
+    EXPECT_EQ(text("coins", "text"), "1,500");
+    EXPECT_EQ(text("hearts", "text"), "1,500");
+    EXPECT_EQ(text("popup-offline-gift", "amount"), "+1,000");
+    Play("tap NoThanksOnclick\nwait 0.3");
+    EXPECT_EQ(text("canvas", "text-coin-value"), "+1,000");
+
+    RemoteConfig::idleChestCDTime = 0;
+    Play("wait 3\ntap OnClick\nuntil state popups == [\"IdleChest\"]");
+    EXPECT_EQ(text("popup-idle-chest", "amount"), "+1,000");
+    Play("tap OnClaimX3Click\nuntil state popups == []\nwait 0.3");
+    EXPECT_EQ(text("canvas", "text-coin-value"), "+3,000");
+
+    Win(11, 300);
+    session.Until("the level's reward", [] { return Scenes::FindNode("level-reward"); });
+    EXPECT_EQ(text("level-reward", "text-level-value"), "1,500");
+    Play("expect texts has \"LEVEL 11\"");
+    Play("go level\nuntil playing");
+    EXPECT_EQ(text("text-heart", "text-heart"), "1,500");
 }
 
 TEST_F(HomeTest, ACardPeriodBelowOneMeansNoCardPopup) {

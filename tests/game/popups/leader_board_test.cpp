@@ -36,7 +36,7 @@ TEST_F(LeaderBoardPopupTest, EachTabFetchesItsListAndAReopeningStartsOnTheLevels
     EXPECT_EQ(Rows(), Texts{"1|You|7|"});
     Play("tap CoinOnclick\nwait 0.5");
     EXPECT_EQ(Rows(), Texts{"1|You|1,250|"});
-    EXPECT_EQ(Mine(), "1|1250");
+    EXPECT_EQ(Mine(), "1|1,250");
     Play("tap CloseOnclick\nuntil button RankOnclick\ntap RankOnclick\nwait 0.5");
     EXPECT_EQ(Rows(), Texts{"1|You|7|"});
     EXPECT_EQ(Mine(), "1|7");
@@ -71,7 +71,7 @@ TEST_F(LeaderBoardPopupTest, AFailedFetchEmptiesTheListAndLeavesAWayOut) {
     Play("wait 1");
     EXPECT_EQ(Rows(), Texts{});
     EXPECT_TRUE(IsLoading());
-    EXPECT_EQ(Mine(), "1|1250");
+    EXPECT_EQ(Mine(), "1|1,250");
     Play("tap CloseOnclick\nuntil state popups == []");
 }
 

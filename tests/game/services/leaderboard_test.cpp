@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "game/services/services_fixture.h"
 #include "platform/files.h"
 #include "platform/http.h"
@@ -220,6 +222,27 @@ TEST_F(LeaderboardClient, TheLocalTotalsAreMergedIntoAList) {
         for (const RankInfo& row : list.top_users) EXPECT_EQ(row.rank, std::ssize(merged += row.name));
         EXPECT_EQ(merged, test.merged);
         EXPECT_EQ(list.current_user.rank, test.rank) << test.names;
+    }
+}
+
+// Someone who may write into the data folder plants a link where the local board keeps its file or a file beside it,
+// pointing at a place of their own. The player's name and id, their credential, must not arrive there.
+TEST_F(LeaderboardClient, TheLocalBoardWritesThroughNoLinkPlantedInTheDataFolder) {
+    namespace fs = std::filesystem;
+    for (const std::string name : {"leaderboard.db", "leaderboard.db-wal", "leaderboard.db-shm"}) {
+        SCOPED_TRACE(name);
+        const std::string data = m_folder.File(name + "-data/");
+        const std::string theirs = m_folder.File(name + "-theirs");
+        fs::create_directories(data);
+        fs::create_symlink(theirs, data + name);
+        m_settings.dataDir = data;
+        m_log.text.clear();
+        Boot();
+        ASSERT_TRUE(StepUntil(Frame, Ready)) << "the game plays on, with a board for this run only";
+        Run(1);
+        EXPECT_FALSE(fs::exists(theirs));
+        EXPECT_TRUE(fs::is_symlink(data + name)) << "not theirs to lose either";
+        EXPECT_EQ(Logged("is a link"), 1) << m_log.text;
     }
 }
 

@@ -1,6 +1,8 @@
 #include "engine/ui/label.h"
 #include "game/store/shop_fixture.h"
 
+#include <regex>
+
 namespace grove {
 namespace {
 
@@ -11,9 +13,28 @@ protected:
         Play("wait 0.5");
     }
 
-    static int CoinOffer() { return std::stoi(Scenes::FindNode("coin-offer")->Get<Label>()->Text()); }
-    static int HeartPrice() { return std::stoi(Scenes::FindNode("button-heart")->GetInChildren<Label>()->Text()); }
+    static std::string CoinText() { return Scenes::FindNode("coin-offer")->Get<Label>()->Text(); }
+    static std::string PriceText() { return Scenes::FindNode("button-heart")->GetInChildren<Label>()->Text(); }
+    /// The amount a label shows, without its thousands separators.
+    static int Amount(std::string text) {
+        std::erase(text, ',');
+        return std::stoi(text);
+    }
+    static int CoinOffer() { return Amount(CoinText()); }
+    static int HeartPrice() { return Amount(PriceText()); }
 };
+
+// The offers are written as the balance below them is: 500 to 1,900 coins, and a heart for 1,000 to 1,900.
+TEST_F(SpecialShopTest, ItsAmountsCarryThousandsSeparators) {
+    GoHome(3, 0);
+    for (int opening = 0; opening < 8; ++opening) {
+        Open();
+        EXPECT_TRUE(std::regex_match(CoinText(), std::regex(R"(\+(1,[0-9]|[5-9])00)"))) << CoinText();
+        EXPECT_TRUE(std::regex_match(PriceText(), std::regex("1,[0-9]00"))) << PriceText();
+        Tap("BackOnclick");
+        Play("wait 0.5");
+    }
+}
 
 TEST_F(SpecialShopTest, EachVideoPaysOnce) {
     GoHome(3, 0);
