@@ -201,6 +201,10 @@ void GameController::SkipLevel() {
     Quit(QuitGameReason::Skip);
 }
 
+void GameController::QuitApplication() {
+    if (IsFinished()) CompleteLevel();
+}
+
 void GameController::UpdateModePlay(ModePlay modePlay) {
     MainModel::mapType = modePlay;
 }
