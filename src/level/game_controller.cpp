@@ -2,6 +2,7 @@
 
 #include "core/game_asset_manager.h"
 #include "core/game_constant.h"
+#include "core/loader_config.h"
 #include "core/main_controller.h"
 #include "core/main_model.h"
 #include "engine/scene/scenes.h"
@@ -42,6 +43,15 @@ bool IsFinished() {
 
 int LevelCoins() {
     return MainModel::levelCoin * GameConstant::COIN_RATIO;
+}
+
+/// A chase won with its star goal frees the chick caged in it. The skin is the player's from the win on, whatever
+/// happens to the result afterwards; the home screen's popup only opens the cage.
+void FreeCagedChick(LevelResult& result, int level) {
+    const AdventureConfig* caged = LoaderConfig::Instance().GetAdventureData(std::to_string(level));
+    if (!caged || MainModel::newStar < caged->star || MainModel::OwnsSkin(caged->skin, PlayerType::Chick)) return;
+    MainController::BuyCoinSkin(0, caged->skin, PlayerType::Chick);
+    result.freedSkin = true;
 }
 
 }  // namespace
@@ -150,6 +160,7 @@ void GameController::CompleteLevel() {
         MainModel::oldStar = MainModel::GetStarLevelAdventure(finished);
         MainModel::newStar = MainModel::starAdventure;
         MainModel::SaveStarLevelAdventure(finished, std::max(MainModel::oldStar, MainModel::newStar));
+        FreeCagedChick(*result, finished);
     }
     Quit(QuitGameReason::Win);
     if (EnteredAsAdventure()) {
