@@ -174,6 +174,8 @@ void GameController::FailLevel() {
     LevelResult* result = OpenResult();
     if (!result) return;
     Record(*result, false);
+    // A chase can be lost after it was won. Lost, it is not won on the way out either: nothing of it pays.
+    result->isFinish = false;
     MainModel::levelCoin = 0;
     MainModel::oldStar = 0;
     MainModel::newStar = 0;
