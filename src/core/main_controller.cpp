@@ -60,8 +60,8 @@ void MainController::BonusCoin(int coin, bool update) {
     bonusCoinEvent.Raise(coin);
 }
 
-void MainController::BonusHeart(int heart) {
-    MainModel::UpdateHeart(heart);
+void MainController::BonusHeart(int heart, bool update) {
+    if (update) MainModel::UpdateHeart(heart);
     bonusHeartEvent.Raise(heart);
 }
 

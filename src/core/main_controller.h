@@ -34,7 +34,8 @@ public:
     static void UpdateHeart(int heart, std::optional<Vec2> itemPos = std::nullopt);
     /// Shown flying to the counter. Without `update` the coins are only shown.
     static void BonusCoin(int coin, bool update);
-    static void BonusHeart(int heart);
+    /// Without `update` the hearts are only shown.
+    static void BonusHeart(int heart, bool update = true);
     /// Pays the last level's coins once more.
     static void X2LevelReward();
     /// Stored by the next full save.

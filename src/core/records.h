@@ -17,6 +17,7 @@ struct LevelResult {
     int realMapLevel = 0;     ///< The index in the level list.
     int oldCoin = 0;          ///< The balance before the level's coins were added.
     int coin = 0;             ///< In coin units.
+    bool freedSkin = false;   ///< An adventure won with its star goal gave the player the chick caged in it.
 };
 
 struct WatchAdsComboSkinConfig {

@@ -34,17 +34,19 @@ void PlayHomeMusic() {
     SoundManager::PlaySound(GameConstant::AUDIO_MUSIC_HOME, true, true);
 }
 
-PopupType PopupForAdventureWin() {
+/// The win has freed the caged chick already when its goal was reached.
+PopupType PopupForAdventureWin(const LevelResult& result) {
     const AdventureConfig* won =
         LoaderConfig::Instance().GetAdventureData(std::to_string(MainModel::mapLevelAdventure - 1));
     if (!won) return PopupType::SelectAdventure;
-    if (MainModel::OwnsSkin(won->skin, PlayerType::Chick)) return PopupType::WinAdventure;
-    return MainModel::newStar >= won->star ? PopupType::SpecialSkinAdventure : PopupType::PrisonAdventure;
+    if (result.freedSkin) return PopupType::SpecialSkinAdventure;
+    return MainModel::OwnsSkin(won->skin, PlayerType::Chick) ? PopupType::WinAdventure : PopupType::PrisonAdventure;
 }
 
-void ShowAdventureResult(bool won) {
+void ShowAdventureResult(const LevelResult& result) {
+    const bool won = result.isComplete;
     MainModel::selectLevel = won ? -1 : MainModel::mapLevelAdventure;
-    MainController::OpenPopup(won ? PopupForAdventureWin() : PopupType::SelectAdventure, false);
+    MainController::OpenPopup(won ? PopupForAdventureWin(result) : PopupType::SelectAdventure, false);
 }
 
 bool EarnsCardSkins(int wonLevel) {
@@ -105,7 +107,7 @@ void MainScene::OnUpdateLevelResult(std::optional<LevelResult> result) {
     if (InAdventure()) Log::Debug("[DEBUG] - ModePlay Adventure");
     if (InAdventure() || !result) {
         DefaultUIMainScene(MainModel::mapLevel);
-        if (result) ShowAdventureResult(result->isComplete);
+        if (result) ShowAdventureResult(*result);
         return;
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/game_asset_manager.h"
 #include "core/game_constant.h"
+#include "core/loader_config.h"
 #include "core/main_controller.h"
 #include "core/main_model.h"
 #include "engine/scene/scenes.h"
@@ -42,6 +43,15 @@ bool IsFinished() {
 
 int LevelCoins() {
     return MainModel::levelCoin * GameConstant::COIN_RATIO;
+}
+
+/// A chase won with its star goal frees the chick caged in it. The skin is the player's from the win on, whatever
+/// happens to the result afterwards; the home screen's popup only opens the cage.
+void FreeCagedChick(LevelResult& result, int level) {
+    const AdventureConfig* caged = LoaderConfig::Instance().GetAdventureData(std::to_string(level));
+    if (!caged || MainModel::newStar < caged->star || MainModel::OwnsSkin(caged->skin, PlayerType::Chick)) return;
+    MainController::BuyCoinSkin(0, caged->skin, PlayerType::Chick);
+    result.freedSkin = true;
 }
 
 }  // namespace
@@ -150,6 +160,7 @@ void GameController::CompleteLevel() {
         MainModel::oldStar = MainModel::GetStarLevelAdventure(finished);
         MainModel::newStar = MainModel::starAdventure;
         MainModel::SaveStarLevelAdventure(finished, std::max(MainModel::oldStar, MainModel::newStar));
+        FreeCagedChick(*result, finished);
     }
     Quit(QuitGameReason::Win);
     if (EnteredAsAdventure()) {
@@ -163,6 +174,8 @@ void GameController::FailLevel() {
     LevelResult* result = OpenResult();
     if (!result) return;
     Record(*result, false);
+    // A chase can be lost after it was won. Lost, it is not won on the way out either: nothing of it pays.
+    result->isFinish = false;
     MainModel::levelCoin = 0;
     MainModel::oldStar = 0;
     MainModel::newStar = 0;
@@ -199,6 +212,10 @@ void GameController::SkipLevel() {
         MainModel::SaveMapLevel(index);
     }
     Quit(QuitGameReason::Skip);
+}
+
+void GameController::QuitApplication() {
+    if (IsFinished()) CompleteLevel();
 }
 
 void GameController::UpdateModePlay(ModePlay modePlay) {

@@ -50,6 +50,8 @@ public:
     static void RestartGame();
     static void QuitLevel();
     static void SkipLevel();
+    /// The game is closing. A level that is won and not yet paid is paid now, as by any other way out.
+    static void QuitApplication();
     static void Quit(QuitGameReason reason) { quitEvent.Raise(reason); }
     static void UpdateModePlay(ModePlay modePlay);
 

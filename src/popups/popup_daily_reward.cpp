@@ -2,6 +2,7 @@
 
 #include "core/coroutine_helper.h"
 #include "core/main_controller.h"
+#include "core/main_model.h"
 #include "core/player_prefs_extension.h"
 #include "core/sound_manager.h"
 #include "core/ui/show_after.h"
@@ -47,9 +48,10 @@ double LocalDay(double time) {
     return std::floor((time + platform::Get().clock.UtcOffset(time)) / DAY_SECONDS);
 }
 
+/// The hearts are the player's from the claim on; they only fly in after the coins.
 Routine DelayBonusHeart(int hearts) {
     co_await Seconds(HEARTS_AFTER_COINS_DELAY);
-    MainController::BonusHeart(hearts);
+    MainController::BonusHeart(hearts, false);
 }
 
 void Pay(const Gift& gift, int ratio) {
@@ -58,7 +60,10 @@ void Pay(const Gift& gift, int ratio) {
         MainController::AutoEquipSkin(gift.skin, gift.hero);
     } else if (gift.coins > 0) {
         MainController::BonusCoin(gift.coins * ratio, true);
-        if (gift.hearts > 0) CoroutineHelper::NewCoroutine(DelayBonusHeart(gift.hearts * ratio));
+        if (gift.hearts > 0) {
+            MainModel::UpdateHeart(gift.hearts * ratio);
+            CoroutineHelper::NewCoroutine(DelayBonusHeart(gift.hearts * ratio));
+        }
     } else {
         MainController::UpdateHeart(gift.hearts * ratio);
     }

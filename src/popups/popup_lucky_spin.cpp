@@ -124,6 +124,17 @@ void PopupLuckySpin::OnDisable() {
     MainController::doLuckySpinEvent.Remove(this);
 }
 
+// Where the wheel will stop is settled when it starts to turn. A game closed meanwhile has it stop there at once, and
+// pays what that draws.
+void PopupLuckySpin::OnAppQuit() {
+    if (!m_spining) return;
+    m_turn.Seek(SPIN_SECONDS);
+    m_turn.Kill();
+    SpinComplete();
+    // A skin won is worn by the next full save, and the quit's own may have run already.
+    MainModel::SaveAllInfo();
+}
+
 void PopupLuckySpin::OnUpdateSpin() {
     m_textSpinCount->SetText(fmt::format("({})", MainModel::spinQuatity));
     m_buttonSpin->GetNode().SetActive(MainModel::spinQuatity > 0);
@@ -146,10 +157,10 @@ void PopupLuckySpin::Spin() {
         MainModel::UpdateFirstUseWheel(true);
         steps = FIRST_SPIN_STEPS;
     }
-    Tweens::RotateBy(*m_spin, -STEP_DEGREES * static_cast<float>(steps), SPIN_SECONDS)
-        .SetEase(Ease::InOutQuint)
-        .OnUpdate({this, &PopupLuckySpin::FlickPointer})
-        .OnComplete({this, &PopupLuckySpin::SpinComplete});
+    m_turn = Tweens::RotateBy(*m_spin, -STEP_DEGREES * static_cast<float>(steps), SPIN_SECONDS)
+                 .SetEase(Ease::InOutQuint)
+                 .OnUpdate({this, &PopupLuckySpin::FlickPointer})
+                 .OnComplete({this, &PopupLuckySpin::SpinComplete});
 }
 
 void PopupLuckySpin::FlickPointer() {

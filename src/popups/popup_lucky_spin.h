@@ -2,6 +2,7 @@
 
 #include "core/enums.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@ private:
     void Verify() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnAppQuit() override;
     void OnUpdateSpin();
     void OnSpin();
 
@@ -63,6 +65,7 @@ private:
     Ref<Node> m_chest;  ///< The sign of a free spin.
 
     bool m_spining = false;
+    Tween m_turn;
     std::string m_reward;  ///< The segment of the last prize.
     Ref<Node> m_soundSpin;
 };

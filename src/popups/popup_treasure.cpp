@@ -94,7 +94,7 @@ void PopupTreasure::OnDisable() {
     MainController::updateKeyTreasureEvent.Remove(this);
     MainController::claimX2TreasureEvent.Remove(this);
     PayAllOwed();
-    MainController::UpdateKeyTreasure(-MainModel::keyQuantity);
+    if (!m_appQuitting) MainController::UpdateKeyTreasure(-MainModel::keyQuantity);
 }
 
 Rig& PopupTreasure::PreviewOf(PlayerType hero) const {

@@ -48,6 +48,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnAppQuit() override { m_appQuitting = true; }
 
     Rig& PreviewOf(PlayerType hero) const;
     void GetRandomSkin();
@@ -105,6 +106,7 @@ private:
     int m_totalReward = 0;  ///< Coins won so far.
     bool m_canGetAds = false;
     bool m_showButtonX2 = false;
+    bool m_appQuitting = false;  ///< The game is closing: the keys not yet spent stay the player's.
     Tween m_progressTween;
     Tween m_progressX2Tween;
     Tween m_shakeSquenceKey;

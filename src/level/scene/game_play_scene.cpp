@@ -76,6 +76,10 @@ void GamePlayScene::OnStart() {
     GameController::Init();
 }
 
+void GamePlayScene::OnAppQuit() {
+    GameController::QuitApplication();
+}
+
 void GamePlayScene::OnUpdate() {
     if (m_player && !m_ready) m_maskObject->CentreOn(m_player->Position() + IRIS_OFFSET);
     if (RemoteConfig::showNoInternet) CheckConnection();

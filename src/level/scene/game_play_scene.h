@@ -43,6 +43,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+    void OnAppQuit() override;
     void OnReady() { ShowMask(); }
     void ShowMask();
     void SceneIn();

@@ -1,7 +1,6 @@
 #include "popups/adventure/popup_special_skin_adventure.h"
 
 #include "core/game_constant.h"
-#include "core/main_controller.h"
 #include "core/scale_helper.h"
 #include "core/sound_manager.h"
 #include "engine/rig/rig.h"
@@ -42,8 +41,8 @@ void PopupSpecialSkinAdventure::PopStar() {
 void PopupSpecialSkinAdventure::ClaimOnclick() {
     if (std::exchange(m_lock, true)) return;
     SoundManager::PlayClick();
+    // The skin came with the win; the claim only opens the cage.
     ScaleHelper::ScaleObject(*m_buttonClaim, 1, 0, POP_SECONDS);
-    MainController::BuyCoinSkin(0, m_config.skin, PlayerType::Chick);
     StartRoutine(IWaitNextAction());
 }
 

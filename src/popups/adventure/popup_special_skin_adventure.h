@@ -4,7 +4,7 @@
 
 namespace grove {
 
-/// An adventure level was won with its star goal: the player opens the cage and keeps the chick's skin.
+/// An adventure level was won with its star goal, which gave the player the chick's skin: here the cage opens.
 class PopupSpecialSkinAdventure final : public CageResult {
 public:
     void Describe(Fields& fields) override;
@@ -24,7 +24,7 @@ private:
     Ref<Node> m_buttonClaim;
     Ref<Node> m_fireWorkEffect;
 
-    bool m_lock = false;  ///< The skin has been claimed.
+    bool m_lock = false;  ///< The cage has been opened.
 };
 
 }  // namespace grove

@@ -3,6 +3,7 @@
 #include "core/main_controller.h"
 #include "core/remote_config.h"
 #include "engine/rig/rig.h"
+#include "engine/scene/scene_tree.h"
 #include "engine/ui/label.h"
 #include "game/home/home_fixture.h"
 #include "home/hero_trio.h"
@@ -27,6 +28,11 @@ struct Wealth {
     Wealth Times(int ratio) const { return {coins * ratio, hearts * ratio}; }
     bool operator==(const Wealth&) const = default;
 };
+
+/// What each segment of the wheel pays, its skin aside.
+const std::map<std::string, Wealth> WHEEL_PRIZES{{"1", {100, 0}}, {"2", {0, 1}},   {"3", {200, 0}}, {"4", {0, 2}},
+                                                 {"5", {100, 0}}, {"6", {500, 2}}, {"7", {500, 0}}, {"8", {0, 1}},
+                                                 {"9", {100, 0}}, {"10", {}}};
 
 class GiftsTest : public HomeTest {
 protected:
@@ -105,19 +111,16 @@ TEST_F(GiftsTest, ADayBeginsAtLocalMidnight) {
 }
 
 TEST_F(GiftsTest, TheWheelPaysTheSegmentUnderTheArrow) {
-    const std::map<std::string, Wealth> prizes{{"1", {100, 0}}, {"2", {0, 1}},   {"3", {200, 0}}, {"4", {0, 2}},
-                                               {"5", {100, 0}}, {"6", {500, 2}}, {"7", {500, 0}}, {"8", {0, 1}},
-                                               {"9", {100, 0}}, {"10", {}}};
     Tap("LuckySpinOnclick");
     std::set<std::string> seen;
-    for (int spin = 0; seen.size() < prizes.size() && spin < 200; ++spin) {
+    for (int spin = 0; seen.size() < WHEEL_PRIZES.size() && spin < 200; ++spin) {
         const Wealth before = Wealth::Now();
         Tap(spin == 0 ? "SpinOnclick" : "SpinAdsOnclick");
         Play("wait 7.5");
         const Node& segment = TopSegment();
         SCOPED_TRACE(segment.name);
         seen.insert(segment.name);
-        const Wealth prize = prizes.at(segment.name);
+        const Wealth prize = WHEEL_PRIZES.at(segment.name);
         EXPECT_NEAR(segment.Up().x, 0, 0.01);
         EXPECT_EQ(before.Gained(), prize);
 
@@ -135,7 +138,7 @@ TEST_F(GiftsTest, TheWheelPaysTheSegmentUnderTheArrow) {
         Play("wait 1.5\nvideo reward");
         EXPECT_EQ(before.Gained(), prize.Times(spin % 3 == 0 ? 2 : 1));
     }
-    EXPECT_EQ(seen.size(), prizes.size());
+    EXPECT_EQ(seen.size(), WHEEL_PRIZES.size());
     Play("expect model.spinQuatity == 0");
 }
 
@@ -175,6 +178,39 @@ TEST_F(GiftsTest, TheWheelsSkinIsOneThePlayerLacksAndCoinsOnceThereIsNone) {
         EXPECT_EQ(before.Gained(), (Wealth{1000, 0}));
     }
     EXPECT_EQ(skinPrizes, 2);
+}
+
+// Closing the game is told to the game as it is told at a real quit, but the game goes on, so that what the quit has
+// stored can be read, and the rest of the turn watched.
+TEST_F(GiftsTest, AGameClosedDuringTheTurnStoresWhatTheWheelStopsAtAndNoMore) {
+    // The wheel's one skin left is the pig's skin 2, and the pig wears its own.
+    for (const PlayerType hero : HEROES) {
+        for (const StoreSkinConfig& entry : MainModel::storeConfig.SkinsOf(hero)) {
+            const bool given = !entry.unlock_adventure && entry.collection_card <= 0;
+            if (given && !(hero == PlayerType::Pig && entry.skin == 2)) MainModel::BuySkin(entry.skin, hero);
+        }
+    }
+    Tap("LuckySpinOnclick");
+    for (int spin = 0; !MainModel::OwnsSkin(2, PlayerType::Pig) && spin < 200; ++spin) {
+        const Wealth before = Wealth::Now();
+        Play("video reward");
+        Tap(spin == 0 ? "SpinOnclick" : "SpinAdsOnclick");
+        Play("wait 3");
+        SceneTree::TellQuit();
+        const Node& segment = TopSegment();
+        SCOPED_TRACE(segment.name);
+        EXPECT_NEAR(segment.Up().x, 0, 0.01);
+        const Wealth prize = WHEEL_PRIZES.at(segment.name);
+        EXPECT_EQ(before.Gained(), prize);
+        EXPECT_EQ(platform::Prefs().GetInt("user-coin", -1), MainModel::totalCoin);
+        EXPECT_EQ(platform::Prefs().GetInt("user-heart", -1), MainModel::totalHeart);
+
+        Play("wait 4.5\nvideo none");
+        EXPECT_EQ(before.Gained(), prize);
+        Tap(prize == Wealth{} ? "GotOnclick" : "X2RewardOnclick");
+    }
+    EXPECT_TRUE(platform::Prefs().GetString("unlock-skins-pig").ends_with(",2"));
+    EXPECT_EQ(platform::Prefs().GetInt("current-skin-pig", -1), 2);
 }
 
 TEST_F(GiftsTest, WinsBringTheDailyGiftAndTheWheelButNeverTheOfflineGift) {

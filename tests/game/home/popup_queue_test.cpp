@@ -56,15 +56,17 @@ TEST_F(PopupQueueTest, AnAdventureResultPicksItsPopup) {
     GameAssetManager::api->SetModePlay(ModePlay::Adventure);
     MainModel::SaveMapLevelAdventure(0);
     const AdventureConfig goal = *LoaderConfig::Instance().GetAdventureData("0");
-    const auto popupAfter = [&](bool won, int stars) {
+    const auto popupAfter = [&](bool won, int stars, bool freed = false) {
         MainModel::newStar = stars;
-        ComeBack({.isComplete = won, .mapLevel = 1});
+        ComeBack({.isComplete = won, .mapLevel = 1, .freedSkin = freed});
         return CloseAll();
     };
     EXPECT_EQ(popupAfter(false, 0), Names{"SelectAdventure"});
     EXPECT_EQ(popupAfter(true, goal.star - 1), Names{"PrisonAdventure"});
-    EXPECT_EQ(popupAfter(true, goal.star), Names{"SpecialSkinAdventure"});
+    // The win that reaches the goal frees the chick, and its popup opens the cage.
     MainModel::BuySkin(goal.skin, PlayerType::Chick);
+    EXPECT_EQ(popupAfter(true, goal.star, true), Names{"SpecialSkinAdventure"});
+    EXPECT_EQ(popupAfter(true, goal.star), Names{"WinAdventure"});
     EXPECT_EQ(popupAfter(true, 0), Names{"WinAdventure"});
 }
 

@@ -1,11 +1,14 @@
 #include "core/level_config.h"
 #include "core/main_model.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene_tree.h"
 #include "engine/ui/image.h"
 #include "game/game_fixture.h"
 #include "level/game_controller.h"
 #include "level/hero/player.h"
 #include "level/panels/panel_boost_items.h"
+#include "platform/platform.h"
+#include "popups/adventure/adventure_levels.h"
 
 namespace grove {
 namespace {
@@ -100,6 +103,32 @@ TEST_F(LevelScene, ARestartIsNotWonByTheOldLevelsGate) {
     Play("wait 4\nexpect scene == \"level\"\nexpect model.mapLevel == 1\nexpect model.totalCoin == 0");
     ReachTheGate();
     Play("until scene home\nexpect model.totalCoin == 10");
+}
+
+/// With every star of its goal, or one short of it.
+class AChaseWon : public LevelScene, public testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(EveryStar, AChaseWon, testing::Bool());
+
+TEST_P(AChaseWon, FreesItsCagedChickOnlyWithItsGoal) {
+    const bool everyStar = GetParam();
+    Play("level adventure-test-chase\nset off\njump at 51.5\njump at 65\nuntil state model.mapLevelAdventure == 2");
+    // The stars are counted when the cheer is over.
+    const AdventureConfig& caged = AdventureAt(1);
+    MainModel::starAdventure = caged.star - (everyStar ? 0 : 1);
+    EXPECT_FALSE(MainModel::OwnsSkin(caged.skin, PlayerType::Chick));
+    Play("until scene home");
+    EXPECT_EQ(MainModel::OwnsSkin(caged.skin, PlayerType::Chick), everyStar);
+    Play(everyStar ? R"(expect popups == ["SpecialSkinAdventure"])" : R"(expect popups == ["PrisonAdventure"])");
+}
+
+TEST_F(LevelScene, ClosingTheGameAfterAChaseLostOnItsWayOutPaysNothing) {
+    Play("pref key-quantity 2\nlevel adventure-test-chase\nset off\njump at 51.5\njump at 65");
+    Play("until state model.mapLevelAdventure == 2");
+    GameController::UpdateHealth(-100, PlayerType::Pig);
+    Play("until button CloseOnclick\ntap CloseOnclick\nwait 0.2");
+    SceneTree::TellQuit();
+    EXPECT_EQ(MainModel::keyQuantity, 2);
+    EXPECT_EQ(platform::Prefs().GetInt("key-quantity"), 2);
 }
 
 TEST_F(LevelScene, AnAdventureFollowsItsSettingsAndKeepsItsStarsWhenSkipped) {
