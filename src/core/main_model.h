@@ -5,6 +5,7 @@
 #include "core/store_config.h"
 #include "engine/base/math.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -102,6 +103,36 @@ public:
 
     // The catalogue (main_model_catalogue.cpp)
 
+    /// A hero skin that a gift, a sale or a trial hands over.
+    struct SkinGift {
+        PlayerType hero = PlayerType::Cow;
+        int skin = NO_SKIN;
+    };
+    /// Which of a hero's catalogue entries a gift may be.
+    using SkinFilter = std::function<bool(const StoreSkinConfig& entry, PlayerType hero)>;
+
+    /// What a skin gift pays in coins where the player has every skin that it could be: the wheel's biggest prize.
+    static constexpr int SKIN_STAND_IN_COINS = 500;
+
+    /// Whether the skin is the player's: bought, won, or a VIP skin, which everyone has. Nothing grants, sells or
+    /// lends such a skin again.
+    static bool HasSkin(int skin, PlayerType hero);
+    /// A combo is the player's when it was bought, is a VIP combo, or each of its three skins is the player's.
+    static bool HasComboSkin(const StoreComboSkinConfig& combo);
+    /// The skins of the hero that `offered` lets through and the player lacks, in catalogue order.
+    static std::vector<int> LackingSkins(PlayerType hero, const SkinFilter& offered);
+    /// Every gift of a skin draws through here: one that the player lacks, of `hero` while it lacks one, else of
+    /// another hero drawn at random among those left (with no `hero`, the first is drawn too). None once nobody
+    /// lacks one: the caller pays a stand-in, and shows it as such.
+    static std::optional<SkinGift> DrawLackingSkin(std::optional<PlayerType> hero, const SkinFilter& offered);
+    /// The skins that the lucky wheel gives: neither a card nor an adventure skin.
+    static bool IsPlainSkin(const StoreSkinConfig& entry, PlayerType hero);
+    /// A card skin that the player lacks, to deal cards of: of `hero`, among those dealt for a video or for free,
+    /// else of the other hero that has card skins; else among those of the other kind. None once the player has
+    /// every card skin.
+    static std::optional<SkinGift> DrawCardSkin(PlayerType hero, bool forVideo);
+    static bool LacksCardSkin();
+
     /// Skips adventure skins, and falls back on the first cow entry.
     static const StoreSkinConfig& GetSkinConfig(int skin, PlayerType type);
     /// A skin that the player lacks and that is neither a card, an adventure nor a VIP skin; `NO_SKIN` when the hero
@@ -110,6 +141,7 @@ public:
     /// What is offered after the level just finished, among the skins that the player lacks. The chick's offer wins
     /// over the pig's, and that over the cow's.
     static RescueSkinInfo GetUnlockRescueSkin();
+    /// The rescue combo after the level just finished, while the player lacks one of its skins; else none.
     static RescueComboSkinInfo GetUnlockRescueComboSkin();
     /// The `level_unlock` of the last rescue combo that offers this hero alone, if it offers this skin; else -1.
     static int GetRescueComboSkin(int skin, PlayerType type);

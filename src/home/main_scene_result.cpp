@@ -162,7 +162,7 @@ bool MainScene::SchedulePopups(const LevelResult& result) {
     };
     const int won = result.mapLevel - 1;
     if (MainModel::GetUnlockRescueSkin().skin >= 0) schedule(ScheduleShowUnlockSkin());
-    if (EarnsCardSkins(won)) schedule(ScheduleShowUnlockCardSkin());
+    if (EarnsCardSkins(won) && MainModel::LacksCardSkin()) schedule(ScheduleShowUnlockCardSkin());
     if (MainModel::GetUnlockRescueComboSkin().levelUnlock > 0) schedule(ScheduleShowUnlockComboSkin());
     if (MainModel::keyQuantity > 0) schedule(ScheduleShowTreasure());
     if (won == RemoteConfig::levelShowDailyReward) schedule(ScheduleShowDailyReward());

@@ -46,19 +46,20 @@ void CardSkinItem::Init(int index, PlayerType type) {
     Refesh();
 }
 
-const StoreSkinConfig& CardSkinItem::GetCardSkin(PlayerType type) const {
+const StoreSkinConfig& CardSkinItem::GetCardSkin(PlayerType type) {
+    const MainModel::SkinGift card = RandomCardSkin(type);
+    playerType = card.hero;
+    return MainModel::GetSkinConfig(card.skin, card.hero);
+}
+
+MainModel::SkinGift CardSkinItem::RandomCardSkin(PlayerType type) const {
+    if (const auto card = MainModel::DrawCardSkin(type, m_isAdsCardSkin)) return *card;
+    // No cards are dealt once the player has every card skin; should they be, they add to a skin already won.
     using namespace GameConstant;
     const bool pig = type == PlayerType::Pig;
     const auto& forVideo = pig ? M_AD_PIG_SKIN : M_AD_COW_SKIN;
     const auto& forFree = pig ? M_FREE_PIG_SKIN : M_FREE_COW_SKIN;
-    return MainModel::GetSkinConfig(RandomCardSkin(m_isAdsCardSkin ? forVideo : forFree), type);
-}
-
-int CardSkinItem::RandomCardSkin(std::span<const int> skins) const {
-    int skin = Random::Pick(skins);
-    for (int retry = 0; retry < M_MAX_LIMIT_RAND && MainModel::OwnsSkin(skin, playerType); ++retry)
-        skin = Random::Pick(skins);
-    return skin;
+    return {pig ? PlayerType::Pig : PlayerType::Cow, Random::Pick(m_isAdsCardSkin ? forVideo : forFree)};
 }
 
 void CardSkinItem::Refesh() {

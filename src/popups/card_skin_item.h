@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/enums.h"
+#include "core/main_model.h"
 #include "core/store_config.h"
 #include "engine/scene/component.h"
 
-#include <span>
 #include <vector>
 
 namespace grove {
@@ -21,7 +21,7 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// Draws a skin of that hero for the place `index`, and shows it.
+    /// Draws a skin that the player lacks for the place `index`, of that hero while it lacks one, and shows it.
     void Init(int index, PlayerType type);
     /// Adds its worth to the player's collection.
     void UpdateCardSkinProgress();
@@ -36,13 +36,12 @@ public:
     int cardSkinAdded = 0;
 
 private:
-    static constexpr int M_MAX_LIMIT_RAND = 100;
     static constexpr int M_TOTAL_COLLECTION_CARD_FREE = 5;
     static constexpr int M_TOTAL_COLLECTION_CARD_AD = 10;
 
-    const StoreSkinConfig& GetCardSkin(PlayerType type) const;
-    /// One that the hero does not own, unless the retries run out.
-    int RandomCardSkin(std::span<const int> skins) const;
+    /// Sets `playerType` to the hero that the card goes to.
+    const StoreSkinConfig& GetCardSkin(PlayerType type);
+    MainModel::SkinGift RandomCardSkin(PlayerType type) const;
     void Refesh();
     Routine IStart();
 

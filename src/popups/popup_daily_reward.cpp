@@ -7,6 +7,7 @@
 #include "core/sound_manager.h"
 #include "core/ui/show_after.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "platform/platform.h"
 #include "services/ads/ads_manager.h"
 
@@ -41,6 +42,26 @@ constexpr std::array<Gift, 7> GIFTS{{
     {.coins = 10000, .hearts = 10},
 }};
 constexpr int LAST_DAY = GIFTS.size() - 1;
+
+/// What the day pays today: a skin that the player has already comes as coins instead.
+Gift PaidOn(int day) {
+    const Gift& gift = GIFTS[day];
+    if (gift.skin <= 0 || !MainModel::HasSkin(gift.skin, gift.hero)) return gift;
+    return {.coins = MainModel::SKIN_STAND_IN_COINS};
+}
+
+/// A skin day that is still ahead shows what it will pay.
+void ShowGift(const Node& day, int index) {
+    if (GIFTS[index].skin <= 0) return;
+    Node* skin = day.FindChild("card/window/skin");
+    Node* standIn = day.FindChild("card/window/stand-in");
+    Node* amount = day.FindChild("card/amount");
+    if (!skin || !standIn || !amount || !amount->Get<Label>()) return;
+    const Gift paid = PaidOn(index);
+    skin->SetActive(paid.skin > 0);
+    standIn->SetActive(paid.skin <= 0);
+    amount->Get<Label>()->SetText(paid.skin > 0 ? "Skin" : std::to_string(paid.coins));
+}
 
 /// Counted from 1970; it changes at local midnight, in the summer or winter time of that moment.
 double LocalDay(double time) {
@@ -114,10 +135,13 @@ bool PopupDailyReward::HasReward() {
 void PopupDailyReward::InitRewards() {
     const bool due = HasReward();
     if (due) ++m_count;
-    for (int day = 0; day <= LAST_DAY; ++day)
-        MarkDay(*m_days[day], day == m_count, day == m_count ? !due : day < m_count);
+    for (int day = 0; day <= LAST_DAY; ++day) {
+        const bool claimed = day == m_count ? !due : day < m_count;
+        MarkDay(*m_days[day], day == m_count, claimed);
+        if (!claimed) ShowGift(*m_days[day], day);
+    }
 
-    const bool canDouble = due && GIFTS[m_count].skin == 0;
+    const bool canDouble = due && PaidOn(m_count).skin == 0;
     m_buttonClaimX2->GetNode().SetActive(canDouble);
     m_buttonClaimSkin->SetActive(due && !canDouble);
     m_buttonClaim->GetNode().SetActive(false);
@@ -127,7 +151,7 @@ void PopupDailyReward::InitRewards() {
 
 void PopupDailyReward::Claim(int ratio) {
     if (!HasReward()) return;
-    Pay(GIFTS[++m_count], ratio);
+    Pay(PaidOn(++m_count), ratio);
     MainController::ClosePopup(PopupType::DailyReward, true);
 
     m_time = platform::Now();

@@ -49,6 +49,7 @@ constexpr std::array<Prize, 10> PRIZES{{
 
 /// What the skin segment pays once the player owns every skin that it gives.
 constexpr std::string_view SKIN_STAND_IN = "7";
+static_assert(PRIZES[6].coins == MainModel::SKIN_STAND_IN_COINS);
 
 constexpr float STEP_DEGREES = 360.f / PRIZES.size();
 constexpr int FEWEST_STEPS = 60;
@@ -196,8 +197,9 @@ void PopupLuckySpin::ShowResult(const std::string& segment) {
     Tweens::Scale(content, 1, 0.25f).SetEase(Ease::OutBack);
 
     const Prize* prize = PrizeOf(segment);
-    std::optional<SkinPrize> skin;
-    if (prize && prize->icon == SKIN_ICON && !(skin = DrawSkin())) {
+    std::optional<MainModel::SkinGift> skin;
+    if (prize && prize->icon == SKIN_ICON &&
+        !(skin = MainModel::DrawLackingSkin(std::nullopt, MainModel::IsPlainSkin))) {
         // Every skin the wheel gives is owned: the segment pays the biggest coin prize, and may pay it again.
         prize = PrizeOf(SKIN_STAND_IN);
         m_reward = SKIN_STAND_IN;
@@ -216,19 +218,7 @@ void PopupLuckySpin::ShowResult(const std::string& segment) {
     m_textResult->SetText(prize->text);
 }
 
-std::optional<PopupLuckySpin::SkinPrize> PopupLuckySpin::DrawSkin() {
-    // A hero who has every skin on offer hands the prize to one who has not.
-    std::vector<PlayerType> heroes(HEROES.begin(), HEROES.end());
-    while (!heroes.empty()) {
-        const auto drawn = heroes.begin() + Random::Range(0, static_cast<int>(heroes.size()));
-        const int skin = MainModel::GetRandomSkins(*drawn);
-        if (skin != MainModel::NO_SKIN) return SkinPrize{*drawn, skin};
-        heroes.erase(drawn);
-    }
-    return std::nullopt;
-}
-
-void PopupLuckySpin::UnlockSkin(const Node& icon, SkinPrize prize) {
+void PopupLuckySpin::UnlockSkin(const Node& icon, MainModel::SkinGift prize) {
     MainController::BuyCoinSkin(0, prize.skin, prize.hero);
     HeroTrio& heroes = *icon.Get<HeroTrio>();
     heroes.ShowOnly(prize.hero);

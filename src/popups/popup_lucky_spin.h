@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/enums.h"
+#include "core/main_model.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 
@@ -33,13 +34,7 @@ private:
     void SpinComplete();
     bool IsUnderArrow(const Collider& segment) const;
     void ShowResult(const std::string& segment);
-    struct SkinPrize {
-        PlayerType hero;
-        int skin;
-    };
-    /// None when the player owns every skin that the wheel gives.
-    static std::optional<SkinPrize> DrawSkin();
-    static void UnlockSkin(const Node& icon, SkinPrize prize);
+    static void UnlockSkin(const Node& icon, MainModel::SkinGift prize);
     void HideResult();
 
     void SpinOnclick();

@@ -3,6 +3,7 @@
 #include "core/game_asset_manager.h"
 #include "core/game_utils.h"
 #include "core/main_controller.h"
+#include "core/main_model.h"
 #include "core/sound_manager.h"
 #include "engine/base/random.h"
 #include "engine/ui/button.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/label.h"
 #include "services/ads/ads_manager.h"
 #include "services/tracking_manager.h"
-#include "store/ownership.h"
 
 namespace grove {
 namespace {
@@ -38,13 +38,23 @@ void PopupShopSpecial::Describe(Fields& fields) {
     fields.Handler("BackOnclick", &PopupShopSpecial::BackOnclick);
 }
 
+void PopupShopSpecial::OnCreate() {
+    m_soldOut = m_iconItem1->GetSprite();
+}
+
 void PopupShopSpecial::OnEnable() {
-    m_skinType = Random::Pick(HEROES);
-    m_skin = GetRandomSkin(m_skinType);
+    GetRandomSkin();
     m_coin = RandomHundreds(500, 2000);
     m_heartPrice = RandomHundreds(1000, 2000);
 
-    GameAssetManager::api->GetAvatar(m_skin, *m_iconItem1, m_skinType, true);
+    // With every skin the player's, the stall shows its wrapped gift as sold out.
+    if (m_skin != MainModel::NO_SKIN) {
+        GameAssetManager::api->GetAvatar(m_skin, *m_iconItem1, m_skinType, true);
+    } else {
+        m_iconItem1->SetSprite(m_soldOut);
+        m_iconItem1->FitContent();
+    }
+    m_buttonItem1->SetInteractable(m_skin != MainModel::NO_SKIN);
     m_textItem2->SetText("+" + GameUtils::CoinToString(m_coin));
     m_priceItem3->SetText(GameUtils::CoinToString(m_heartPrice));
     OnUpdateCoin(MainModel::totalCoin);
@@ -56,12 +66,12 @@ void PopupShopSpecial::OnDisable() {
     MainController::updateCoinEvent.Remove(this);
 }
 
-int PopupShopSpecial::GetRandomSkin(PlayerType hero) {
-    std::vector<int> skins;
-    for (const StoreSkinConfig& entry : MainModel::storeConfig.SkinsOf(hero)) {
-        if (!CountsAsOwned(entry, hero)) skins.push_back(entry.skin);
-    }
-    return skins.empty() ? MainModel::DEFAULT_SKIN : Random::Pick(skins);
+void PopupShopSpecial::GetRandomSkin() {
+    m_skinType = Random::Pick(HEROES);
+    const auto anySkin = [](const StoreSkinConfig&, PlayerType) { return true; };
+    const std::optional<MainModel::SkinGift> offer = MainModel::DrawLackingSkin(m_skinType, anySkin);
+    m_skinType = offer ? offer->hero : m_skinType;
+    m_skin = offer ? offer->skin : MainModel::NO_SKIN;
 }
 
 void PopupShopSpecial::OnUpdateCoin(int total) {
@@ -71,6 +81,7 @@ void PopupShopSpecial::OnUpdateCoin(int total) {
 
 void PopupShopSpecial::Item1Onclick() {
     SoundManager::PlayClick();
+    if (m_skin == MainModel::NO_SKIN) return;
     const auto pay = [this] {
         MainController::BuyCoinSkin(0, m_skin, m_skinType);
         MainController::AutoEquipSkin(m_skin, m_skinType);

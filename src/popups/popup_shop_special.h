@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/enums.h"
+#include "engine/assets/sprite.h"
 #include "engine/scene/component.h"
 
 namespace grove {
@@ -15,10 +16,11 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    /// One that the hero does not own, or the default skin when it owns them all.
-    static int GetRandomSkin(PlayerType hero);
+    /// One that the hero lacks, else one of another hero; `MainModel::NO_SKIN` once the player has every skin.
+    void GetRandomSkin();
     void OnUpdateCoin(int total);
 
     void Item1Onclick();
@@ -34,7 +36,8 @@ private:
     Ref<Button> m_buttonItem2;
     Ref<Button> m_buttonItem3;
 
-    int m_skin = 0;
+    SpriteRef m_soldOut;  ///< The icon's own picture, a wrapped gift.
+    int m_skin = 0;       ///< `MainModel::NO_SKIN`: the skin offer is sold out.
     PlayerType m_skinType = PlayerType::Cow;
     int m_coin = 0;
     int m_heartPrice = 0;

@@ -42,6 +42,7 @@ void PopupTreasure::Describe(Fields& fields) {
     fields.Require("m_skeletalChick", m_skeletalChick);
     fields.Require("m_skeletalPig", m_skeletalPig);
     fields.Require("m_skeletalCow", m_skeletalCow);
+    fields.Require("m_prizeStandIn", m_prizeStandIn);
     fields.Require("m_textKeys", m_textKeys);
     fields.Require("m_rectBoardKeys", m_rectBoardKeys);
     fields.Require("m_fireWorkEffect", m_fireWorkEffect);
@@ -73,6 +74,7 @@ void PopupTreasure::Verify() {
 
 void PopupTreasure::OnCreate() {
     for (const PlayerType hero : HEROES) PreviewOf(hero).GetNode().SetActive(false);
+    m_prizeStandIn->SetActive(false);
 }
 
 void PopupTreasure::OnEnable() {
@@ -103,16 +105,22 @@ Rig& PopupTreasure::PreviewOf(PlayerType hero) const {
 
 void PopupTreasure::GetRandomSkin() {
     m_skinType = Random::Pick(HEROES);
-    const Skins skins = ForHero<const Skins>(m_skinType, M_SKIN_COW, M_SKIN_PIG, M_SKIN_CHICK);
-    std::vector<int> unowned;
-    for (const int skin : skins) {
-        if (!MainModel::OwnsSkin(skin, m_skinType)) unowned.push_back(skin);
-    }
-    m_skin = unowned.empty() ? M_SKIN_COW.front() : Random::Pick(unowned);
+    const auto inTreasure = [](const StoreSkinConfig& entry, PlayerType hero) {
+        return std::ranges::count(ForHero<const Skins>(hero, M_SKIN_COW, M_SKIN_PIG, M_SKIN_CHICK), entry.skin) > 0;
+    };
+    const std::optional<MainModel::SkinGift> prize = MainModel::DrawLackingSkin(m_skinType, inTreasure);
+    m_skinType = prize ? prize->hero : m_skinType;
+    m_skin = prize ? prize->skin : MainModel::NO_SKIN;
 }
 
 Routine PopupTreasure::IDelayAvatar(int skin, PlayerType hero) {
     co_await Frames(2);
+    if (skin == MainModel::NO_SKIN) {
+        m_prizeStandIn->SetActive(true);
+        if (Label* amount = m_prizeStandIn->GetInChildren<Label>())
+            amount->SetText("+" + std::to_string(MainModel::SKIN_STAND_IN_COINS));
+        co_return;
+    }
     PreviewOf(hero).GetNode().SetActive(true);
     GameExtension::SetSkin(PreviewOf(hero), skin);
 }
@@ -159,14 +167,10 @@ Routine PopupTreasure::IWaitClaimReward(Ref<PopupTreasureItem> chest, GiftReward
 
 void PopupTreasure::Pay(const OwedGift& owed) {
     switch (owed.gift) {
-        case Coin: {
+        case Coin:
             // 400 comes up only once in 301 draws.
-            const int coins = Random::Range(100, 401) / 100 * 100;
-            MainController::UpdateCoin(coins);
-            m_totalReward += coins;
-            owed.chest->Open(m_spriteGifts[COINS], coins);
+            PayCoins(*owed.chest, Random::Range(100, 401) / 100 * 100);
             break;
-        }
         case Heart: {
             const int hearts = Random::Range(1, 5) < 4 ? 1 : 2;
             MainController::UpdateHeart(hearts);
@@ -174,12 +178,22 @@ void PopupTreasure::Pay(const OwedGift& owed) {
             break;
         }
         case Skin:
+            if (m_skin == MainModel::NO_SKIN) {
+                PayCoins(*owed.chest, MainModel::SKIN_STAND_IN_COINS);
+                break;
+            }
             StartRoutine(IFireWork(m_skeletalCow->Position()));
             MainController::BuyCoinSkin(0, m_skin, m_skinType);
             MainController::AutoEquipSkin(m_skin, m_skinType);
             owed.chest->Open(m_skin, m_skinType);
             break;
     }
+}
+
+void PopupTreasure::PayCoins(PopupTreasureItem& chest, int coins) {
+    MainController::UpdateCoin(coins);
+    m_totalReward += coins;
+    chest.Open(m_spriteGifts[COINS], coins);
 }
 
 void PopupTreasure::PayAllOwed() {

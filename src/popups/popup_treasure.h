@@ -53,6 +53,7 @@ private:
     Rig& PreviewOf(PlayerType hero) const;
     void GetRandomSkin();
     Routine IDelayAvatar(int skin, PlayerType hero);
+    void PayCoins(PopupTreasureItem& chest, int coins);
 
     void ItemOnclick(Button& chest);
     /// Answers the seconds of the flight.
@@ -90,6 +91,7 @@ private:
     Ref<Rig> m_skeletalChick;
     Ref<Rig> m_skeletalPig;
     Ref<Rig> m_skeletalCow;
+    Ref<Node> m_prizeStandIn;  ///< Shown as the best prize in place of a skin once the player has them all.
     Ref<Label> m_textKeys;
     Ref<Widget> m_rectBoardKeys;  ///< Rests at the offset (310, -200), where its shake ends.
     Ref<Node> m_fireWorkEffect;
@@ -98,7 +100,7 @@ private:
     std::vector<Ref<PopupTreasureKey>> m_treasureKeys;  ///< In the order in which they come into use.
     std::vector<SpriteRef> m_spriteGifts;               ///< One heart, two hearts, coins.
 
-    int m_skin = 0;
+    int m_skin = 0;  ///< `MainModel::NO_SKIN` when the skin chest pays coins.
     PlayerType m_skinType = PlayerType::Cow;
     std::vector<GiftReward> m_gifts;  ///< Still in the chests.
     std::vector<OwedGift> m_owed;

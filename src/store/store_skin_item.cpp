@@ -89,7 +89,8 @@ void StoreSkinItem::ShowButtons(bool owned, bool worn, int cardSkinProgress) {
     m_buttonRevealCardSkin->SetActive(!owned && isCardSkin && cardSkinProgress >= m_config.collection_card);
     m_buttonSelect->SetActive(owned && !worn);
     m_buttonBuy->SetActive(!owned && !isCardSkin && m_config.price > 0 && !m_config.unlock_adventure);
-    m_buttonTry->SetActive(level > 0 || m_config.unlock_adventure ? !passed : !owned && !isCardSkin);
+    // A skin the player has is worn with Select, never tried on for a video.
+    m_buttonTry->SetActive(!owned && (level > 0 || m_config.unlock_adventure ? !passed : !isCardSkin));
     m_buttonGet->SetActive(!owned && level > 0 && passed);
 }
 

@@ -1,6 +1,6 @@
 #include "level/lucky/panel_lucky_reward.h"
 
-#include <span>
+#include <optional>
 
 #include "core/game_constant.h"
 #include "core/game_extension.h"
@@ -84,24 +84,25 @@ Routine PanelLuckyReward::IEWaitHit(float gap) {
     }
 }
 
-CardSkin PanelLuckyReward::DrawCard() {
-    using namespace GameConstant;
+std::optional<CardSkin> PanelLuckyReward::DrawCard() {
     const bool cow = Random::Range(0, 2) == 0;
     const bool forVideos = Random::Range(0, 2) == 0;
-    using Skins = std::span<const int>;
-    const Skins skins = cow ? (forVideos ? Skins(M_AD_COW_SKIN) : Skins(M_FREE_COW_SKIN))
-                            : (forVideos ? Skins(M_AD_PIG_SKIN) : Skins(M_FREE_PIG_SKIN));
-    const PlayerType hero = cow ? PlayerType::Cow : PlayerType::Pig;
-    for (int redraws = 0;; ++redraws) {
-        const int skin = skins[static_cast<size_t>(Random::Range(0, static_cast<int>(skins.size())))];
-        if (redraws == M_MAX_LIMIT_ATEMP || !MainModel::OwnsSkin(skin, hero)) return {hero, skin};
-    }
+    const auto card = MainModel::DrawCardSkin(cow ? PlayerType::Cow : PlayerType::Pig, forVideos);
+    if (!card) return std::nullopt;
+    return CardSkin{card->hero, card->skin};
 }
 
 void PanelLuckyReward::OnSwapRewardItem(LuckyItem* item) {
     const auto pick = static_cast<size_t>(m_count++);
     InfoLuckyReward info{.reward = m_luckyRewards[pick], .quality = m_rewardItems[pick]};
-    if (info.reward == LuckyReward::CardSkin) info.cardSkin = DrawCard();
+    if (info.reward == LuckyReward::CardSkin) {
+        if (const std::optional<CardSkin> card = DrawCard()) {
+            info.cardSkin = *card;
+        } else {
+            // The player has every card skin: the haystack holds coins instead, and shows them.
+            info = {.reward = LuckyReward::Coin, .quality = MainModel::SKIN_STAND_IN_COINS};
+        }
+    }
     item->UpdateInfo(info);
     m_buttonButton->SetActive(true);
     m_textHint->SetText("Watch a video to open another haystack.");

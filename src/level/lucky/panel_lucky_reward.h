@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/label.h"
@@ -17,14 +19,13 @@ public:
     void CloseOnclick();
 
 private:
-    static constexpr int M_MAX_LIMIT_ATEMP = 100;  ///< Redraws in search of a skin that is not owned.
-
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnStart() override;
 
-    static CardSkin DrawCard();
+    /// A card skin that the player lacks; none once the player has them all.
+    static std::optional<CardSkin> DrawCard();
     void PlayAnimation();
     Routine IEWaitHit(float gap);
     void OnSwapRewardItem(LuckyItem* item);

@@ -2,6 +2,7 @@
 
 #include "core/game_extension.h"
 #include "core/main_controller.h"
+#include "core/main_model.h"
 #include "engine/rig/rig.h"
 #include "objects/common/hero_contact.h"
 #include "services/ads/ads_manager.h"
@@ -28,6 +29,13 @@ void ObjectAdsSkin::OnBuild() {
 
 void ObjectAdsSkin::Verify() {
     m_background->RequireSkins({"TV", "TV_demo"});
+}
+
+void ObjectAdsSkin::OnCreate() {
+    // A skin the player has is lent as at a free stand: no video for what is theirs.
+    if (!m_ads || !MainModel::HasSkin(static_cast<int>(m_skin), m_playerType)) return;
+    m_ads = false;
+    UpdateForm();
 }
 
 void ObjectAdsSkin::UpdatePlayerType() {

@@ -15,6 +15,7 @@ public:
 private:
     void OnBuild() override;
     void Verify() override;
+    void OnCreate() override;
     void OnTriggerEnter(Collider& other) override;
 
     void UpdatePlayerType();

@@ -3,6 +3,7 @@
 #include "core/main_controller.h"
 #include "core/main_model.h"
 #include "core/sound_manager.h"
+#include "engine/ui/label.h"
 #include "popups/rescue/rescue_combo.h"
 #include "popups/rescue/rescue_combo_bonus.h"
 
@@ -21,6 +22,7 @@ void PopupRescueCombo::Describe(Fields& fields) {
     fields.Require("m_currentRescue", m_currentRescue);
     fields.Require("m_comboRescue", m_comboRescue);
     fields.Require("m_buttonClose", m_buttonClose);
+    fields.Require("m_textHint", m_textHint);
     fields.Handler("CloseOnclick", &PopupRescueCombo::CloseOnclick);
 }
 
@@ -37,14 +39,38 @@ void PopupRescueCombo::BuildOffer() {
     for (const PlayerType hero : HEROES) {
         const RescueSkinInfo part{ForHero(hero, combo.skinCow, combo.skinPig, combo.skinChick), hero};
         m_rescueComboInfo.push_back(part);
-        if (hero == combo.playerSingle) m_info = part;
+        const bool lacks = part.skin >= 0 && !MainModel::HasSkin(part.skin, hero);
+        if (hero == combo.playerSingle) {
+            if (lacks) m_info = part;
+        } else {
+            m_offersCombo = m_offersCombo || lacks;
+        }
     }
 }
 
 Routine PopupRescueCombo::Enter() {
     co_await Frames(3);
+    if (m_info.skin < 0) {
+        // The single skin is the player's: the combo comes at once, in the middle.
+        m_textHint->SetText("Take <color=#D96A1B>all three</color> for two videos!");
+        Node& single = m_currentRescue->GetNode();
+        Node& combo = m_comboRescue->GetNode();
+        single.SetActive(false);
+        combo.SetLocalPosition({single.LocalPosition().x, combo.LocalPosition().y});
+        ShowCombo();
+        m_sequence = Tweens::Sequence(this)
+                         .Append(Tweens::Scale(combo, 1, 0.25f))
+                         .OnComplete({this, &PopupRescueCombo::ShowButtons});
+        co_return;
+    }
     m_currentRescue->Init(m_info);
+    if (!m_offersCombo) m_textHint->SetText("Take <color=#2A80C9>the skin</color> for a video!");
     co_await Seconds(2);
+    if (!m_offersCombo) {
+        // The combo would give nothing that the single offer does not.
+        ShowButtons();
+        co_return;
+    }
     m_sequence = Tweens::Sequence(this)
                      .Append(Tweens::LocalMoveX(m_currentRescue->GetNode(), SINGLE_ASIDE_X, 0.5f).SetEase(Ease::Linear))
                      .AppendCallback({this, &PopupRescueCombo::ShowCombo})

@@ -8,11 +8,12 @@
 
 namespace grove {
 
+class Label;
 class RescueCombo;
 class RescueComboBonus;
 
 /// Shows the one skin rescued in the level just won, which then makes room for its whole combo. Taking either offer
-/// closes the popup.
+/// closes the popup. Only what the player lacks is offered: the single skin, and the combo while it holds another.
 class PopupRescueCombo final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -30,10 +31,12 @@ private:
     Ref<RescueCombo> m_currentRescue;
     Ref<RescueComboBonus> m_comboRescue;
     Ref<Node> m_buttonClose;
+    Ref<Label> m_textHint;  ///< Tells of both offers, or of the one that is left.
 
     RescueSkinInfo m_info;  ///< The single offer.
     int m_skinCombo = -1;
     std::vector<RescueSkinInfo> m_rescueComboInfo;  ///< Cow, pig, chick.
+    bool m_offersCombo = false;  ///< The combo holds a skin that the player lacks, besides the single one.
     Tween m_sequence;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 namespace grove {
@@ -106,6 +107,54 @@ TEST_F(MainModelTest, RescueOffersLeaveOutOwnedSkins) {
         EXPECT_EQ(MainModel::GetUnlockRescueSkin().skin, offer.skin);
         EXPECT_EQ(MainModel::GetUnlockRescueSkin().skinType, offer.hero);
     }
+}
+
+TEST_F(MainModelTest, AGiftIsASkinThePlayerLacksOfTheDrawnHeroElseOfAnother) {
+    using Gift = std::pair<PlayerType, int>;
+    const auto drawAll = [](std::optional<PlayerType> hero) {
+        std::set<Gift> drawn;
+        for (int draw = 0; draw < 60; ++draw) {
+            const auto gift = MainModel::DrawLackingSkin(hero, MainModel::IsPlainSkin);
+            drawn.insert(gift ? Gift{gift->hero, gift->skin} : Gift{Cow, MainModel::NO_SKIN});
+        }
+        return drawn;
+    };
+    EXPECT_EQ(drawAll(Cow), (std::set<Gift>{{Cow, 2}}));
+    EXPECT_EQ(drawAll(std::nullopt), (std::set<Gift>{{Cow, 2}, {Pig, 6}, {Chick, 8}}));
+    MainModel::BuySkin(2, Cow);
+    EXPECT_EQ(drawAll(Cow), (std::set<Gift>{{Pig, 6}, {Chick, 8}})) << "the VIP skin 7 counts as the pig's";
+    MainModel::BuySkin(6, Pig);
+    MainModel::BuySkin(8, Chick);
+    EXPECT_EQ(drawAll(Pig), (std::set<Gift>{{Cow, MainModel::NO_SKIN}}));
+    EXPECT_TRUE(MainModel::HasSkin(7, Pig));
+    EXPECT_FALSE(MainModel::HasSkin(7, Cow));
+}
+
+TEST_F(MainModelTest, AComboIsThePlayersWhenBoughtVipOrAllThreeSkinsAre) {
+    MainModel::BuySkin(2, Cow);
+    MainModel::BuySkin(6, Pig);
+    const struct {
+        StoreComboSkinConfig combo;
+        bool has;
+    } cases[] = {
+        {{{.skin = 50}, 2, 6, 8}, false},                   // the chick lacks 8
+        {{{.skin = 51}, 2, 7, 1}, true},                    // owned, VIP and a default
+        {{{.skin = 52, .vip_skin = true}, 3, 3, 3}, true},  // a VIP combo
+    };
+    for (const auto& each : cases) EXPECT_EQ(MainModel::HasComboSkin(each.combo), each.has) << each.combo.skin;
+    MainModel::BuyComboSkin(50);
+    EXPECT_TRUE(MainModel::HasComboSkin(cases[0].combo));
+}
+
+TEST_F(MainModelTest, ARescueComboIsOfferedUntilThePlayerHasAllItsSkins) {
+    MainModel::SaveMapLevel(9);
+    for (const auto& [skin, hero] : {std::pair{12, Pig}, {11, Cow}}) {
+        MainModel::BuySkin(skin, hero);
+        EXPECT_EQ(MainModel::GetUnlockRescueComboSkin().levelUnlock, 9) << "still lacks the chick's 13";
+    }
+    MainModel::BuySkin(13, Chick);
+    EXPECT_EQ(MainModel::GetUnlockRescueComboSkin().levelUnlock, -1);
+    EXPECT_EQ(MainModel::GetUnlockRescueComboSkin().skin, -1);
 }
 
 TEST_F(MainModelTest, CountsAddUpAndStarsAreOverwritten) {

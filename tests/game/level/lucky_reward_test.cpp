@@ -55,5 +55,22 @@ TEST_F(GameTest, TheLuckyCardIsOfASkinNotYetOwnedAndOnlyTheCoinsAreLostWithTheLe
     EXPECT_EQ(CardPieces(Cow) + CardPieces(Pig), 5);
 }
 
+TEST_F(GameTest, OnceEveryCardSkinIsOwnedTheCardHaystackHoldsCoins) {
+    Play("level level-test-lucky\nuntil playing\ndown Right\nuntil button GetLuckyRewardOnclick\nup Right");
+    using namespace GameConstant;
+    for (const auto& table : {M_FREE_COW_SKIN, M_AD_COW_SKIN})
+        MainModel::unlockCowSkins.insert(MainModel::unlockCowSkins.end(), table.begin(), table.end());
+    for (const auto& table : {M_FREE_PIG_SKIN, M_AD_PIG_SKIN})
+        MainModel::unlockPigSkins.insert(MainModel::unlockPigSkins.end(), table.begin(), table.end());
+    Play("tap GetLuckyRewardOnclick 1\nwait 1");
+    for (int pick = 1; pick < 4; ++pick) Play("tap GetLuckyRewardOnclick\nwait 2");
+    Play("wait 1.5\nexpect texts lacks \"LUCKY REWARD\"");
+
+    EXPECT_EQ(CardPieces(Cow) + CardPieces(Pig), 0);
+    // Two haystacks of 100 to 300 coins, and the card's 500; five coins are a unit.
+    EXPECT_GE(MainModel::levelCoin, (200 + MainModel::SKIN_STAND_IN_COINS) / COIN_RATIO);
+    EXPECT_LE(MainModel::levelCoin, (600 + MainModel::SKIN_STAND_IN_COINS) / COIN_RATIO);
+}
+
 }  // namespace
 }  // namespace grove

@@ -59,8 +59,8 @@ TEST_F(CardSkinTest, ClaimCreditsTheFreeCardsAfterVideosThatDidNotPay) {
     EXPECT_EQ(MainModel::notiCollectionCardSkin().size(), promised.size());
 }
 
-TEST_F(CardSkinTest, AVideoCreditsAllFourAndOwnedSkinsAreDealtOnlyAsALastResort) {
-    // Of the free cards each hero lacks skin 5; it owns every video card.
+TEST_F(CardSkinTest, AVideoCreditsAllFourAndOnlySkinsThePlayerLacksAreDealt) {
+    // Of the free cards each hero lacks skin 5; it owns every video card, so those are dealt of skin 5 too.
     using namespace GameConstant;
     for (const auto& [hero, table] : {std::pair{PlayerType::Cow, M_FREE_COW_SKIN},
                                       {PlayerType::Cow, M_AD_COW_SKIN},
@@ -71,13 +71,31 @@ TEST_F(CardSkinTest, AVideoCreditsAllFourAndOwnedSkinsAreDealtOnlyAsALastResort)
         }
     }
     Deal();
-    for (const auto& [card, count] : Promised(2)) EXPECT_EQ(card.second, 5);
     const Collection promised = Promised(4);
+    for (const auto& [card, count] : promised) EXPECT_EQ(card.second, 5);
     Play(R"(tap ClaimCardSkinAds
             until state popups == []
             expect events has "WATCH_AD_CLAIM_ALL_CARDSKINS")");
     EXPECT_EQ(Collected(), promised);
     for (const auto& [hero, skin] : MainModel::notiCollectionCardSkin()) EXPECT_EQ(skin, 5);
+}
+
+TEST_F(CardSkinTest, CardsGoToAHeroWhoLacksACardSkinAndNoneAreDealtOnceEveryOneIsOwned) {
+    using namespace GameConstant;
+    const auto own = [](PlayerType hero, const auto& table) {
+        for (const int skin : table) MainModel::BuySkin(skin, hero);
+    };
+    own(PlayerType::Cow, M_FREE_COW_SKIN);
+    own(PlayerType::Cow, M_AD_COW_SKIN);
+    Deal();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Scenes::FindNode("cards")->Child(i).Get<CardSkinItem>()->playerType, PlayerType::Pig) << i;
+    Play("tap ClaimCardSkinAds\nuntil state popups == []");
+
+    own(PlayerType::Pig, M_FREE_PIG_SKIN);
+    own(PlayerType::Pig, M_AD_PIG_SKIN);
+    Win(7, 0);  // which would earn cards, as level 1 did
+    Play("wait 2\nexpect popups lacks \"UnlockCardSkin\"");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "game/home/home_fixture.h"
 
 namespace grove {
@@ -42,6 +43,27 @@ TEST_F(DailyRewardTest, ItsAmountsAreWrittenWithThousandsSeparators) {
     Play(
         "tap DailyRewardOnclick\nwait 1\nexpect texts has \"1,000\"\nexpect texts has \"5,000\"\n"
         "expect texts has \"10,000\"");
+}
+
+// Day 2 gives the chick's skin 2, and day 5 the pig's skin 3.
+TEST_F(DailyRewardTest, ASkinDayOfASkinThePlayerHasPaysCoinsAndShowsThem) {
+    LaunchHome(R"(pref map-level 3
+                  pref daily-rewards-count 0
+                  pref unlock-skins-chick "1,2")");
+    Play("tap DailyRewardOnclick\nwait 1");
+    const auto shows = [](int day, const char* amount, bool skin) {
+        const Node& card = *Scenes::FindNode(fmt::format("day-{}", day));
+        EXPECT_EQ(card.FindChild("card/amount")->Get<Label>()->Text(), amount) << day;
+        EXPECT_EQ(card.FindChild("card/window/skin")->IsActive(), skin) << day;
+        EXPECT_EQ(card.FindChild("card/window/stand-in")->IsActive(), !skin) << day;
+    };
+    shows(2, "500", false);
+    shows(5, "Skin", true);
+
+    const int coins = MainModel::totalCoin;
+    Play("expect buttons has \"ClaimX2Onclick\"\nuntil button ClaimOnclick\ntap ClaimOnclick\nwait 1");
+    EXPECT_EQ(MainModel::totalCoin, coins + MainModel::SKIN_STAND_IN_COINS);
+    EXPECT_EQ(MainModel::unlockChickSkins, (std::vector{1, 2}));
 }
 
 }  // namespace

@@ -23,6 +23,19 @@ protected:
         Play("wait 0.5");
     }
 
+    /// Wins the level and closes every other popup for a while: whether that one came up.
+    bool Shows(int level, PopupType popup) {
+        Win(level, 0);
+        bool shown = false;
+        for (int tick = 0; tick < 30 && !shown; ++tick) {
+            const auto& up = Scenes::Find<PopupManager>()->Shown();
+            shown = std::ranges::count(up, popup) > 0;
+            if (!shown && !up.empty()) MainController::ClosePopup(up.front(), false);
+            Play("wait 0.1");
+        }
+        return shown;
+    }
+
     void ReachCombo() {
         LaunchHome("pref map-level 7\npref user-coin 1000");
         Reach(8, PopupType::RescueComboSkins);
@@ -88,6 +101,52 @@ TEST_F(Rescue, TheSingleOfferWinsOnlyItsOwnSkin) {
             until state popups lacks "RescueComboSkins"
             expect model.totalSkin == 4)");
     EXPECT_EQ(MainModel::currentSkinPig(), MainModel::GetUnlockRescueComboSkin().skinPig);
+}
+
+// After level 8 the pig's skin 15 is offered alone, and with the cow's and the chick's as a combo.
+struct ComboCase {
+    const char* owned;  ///< The heroes who have skin 15.
+    bool single;
+    bool combo;
+};
+
+void PrintTo(const ComboCase& each, std::ostream* out) {
+    *out << '"' << each.owned << '"';
+}
+
+class RescueComboOffer : public Rescue, public testing::WithParamInterface<ComboCase> {};
+
+TEST_P(RescueComboOffer, OffersOnlyTheSkinsThePlayerLacks) {
+    std::string setUp = "pref map-level 7";
+    for (const std::string hero : {"cow", "pig", "chick"}) {
+        if (std::string_view(GetParam().owned).find(hero) != std::string_view::npos)
+            setUp += fmt::format("\npref unlock-skins-{} \"1,15\"", hero);
+    }
+    LaunchHome(setUp);
+    ASSERT_TRUE(Shows(8, PopupType::RescueComboSkins));
+    Play("wait 4");
+    const Node& offers = *Scenes::FindNode("offers");
+    EXPECT_EQ(offers.FindChild("single")->IsActive(), GetParam().single);
+    EXPECT_EQ(offers.FindChild("combo")->IsActive(), GetParam().combo);
+    Play(fmt::format("expect buttons {} \"GetFreeOnclick\"\nexpect buttons {} \"GetFreeBonusSkinOnclick\"",
+                     GetParam().single ? "has" : "lacks", GetParam().combo ? "has" : "lacks"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Owned, RescueComboOffer,
+                         testing::Values(ComboCase{"pig", false, true}, ComboCase{"cow chick", true, false},
+                                         ComboCase{"cow pig", false, true}, ComboCase{"", true, true}),
+                         [](const auto& info) {
+                             std::string name = info.param.owned[0] ? info.param.owned : "none";
+                             std::ranges::replace(name, ' ', '_');
+                             return name;
+                         });
+
+TEST_F(Rescue, NoComboPopupOnceThePlayerHasItsThreeSkins) {
+    LaunchHome(R"(pref map-level 7
+                  pref unlock-skins-cow "1,15"
+                  pref unlock-skins-pig "1,15"
+                  pref unlock-skins-chick "1,15")");
+    EXPECT_FALSE(Shows(8, PopupType::RescueComboSkins));
 }
 
 }  // namespace

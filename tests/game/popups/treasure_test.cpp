@@ -6,6 +6,9 @@
 #include "popups/popup_treasure_item.h"
 #include "popups/popup_treasure_key.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace grove {
 namespace {
 
@@ -55,9 +58,61 @@ protected:
         return board;
     }
 
+    /// The hero and skin of the best prize on show, or none.
+    std::optional<std::pair<PlayerType, std::string>> Prize() const {
+        for (const PlayerType hero : HEROES) {
+            const Node& preview =
+                *m_chests->Parent()->FindChild(fmt::format("prize/skeleton-{}", ToLower(NameOf(hero))));
+            if (preview.IsActive()) return std::pair{hero, preview.Get<Rig>()->Skin()};
+        }
+        return std::nullopt;
+    }
+    /// Every skin that a chest could hold is owned, but those named.
+    static void OwnTreasureSkinsBut(std::vector<std::pair<PlayerType, int>> lacking) {
+        const std::pair<PlayerType, std::vector<int>> skins[] = {
+            {PlayerType::Cow, {12, 13, 23}}, {PlayerType::Pig, {18, 23}}, {PlayerType::Chick, {13, 23, 30}}};
+        for (const auto& [hero, list] : skins) {
+            for (const int skin : list) {
+                if (std::ranges::count(lacking, std::pair{hero, skin}) == 0) MainModel::BuySkin(skin, hero);
+            }
+        }
+    }
+
     Gains m_before;
     Ref<Node> m_chests;
 };
+
+TEST_F(TreasureTest, TheBestPrizeIsASkinThePlayerLacksOfWhicheverHeroLacksOne) {
+    OwnTreasureSkinsBut({{PlayerType::Chick, 30}});
+    for (int visit = 0; visit < 4; ++visit) {
+        WinWithKeys(1);
+        Play("wait 0.5");
+        EXPECT_EQ(Prize(), std::pair(PlayerType::Chick, std::string("30"))) << visit;
+        OpenChests(1);
+        Play("tap BackOnclick\nuntil state popups == []");
+        std::erase(MainModel::unlockChickSkins, 30);
+    }
+}
+
+TEST_F(TreasureTest, OnceEverySkinIsOwnedTheSkinChestHoldsCoinsAndSaysSo) {
+    OwnTreasureSkinsBut({});
+    WinWithKeys(1);
+    Play("wait 0.5");
+    EXPECT_EQ(Prize(), std::nullopt);
+    const Node* standIn = m_chests->Parent()->FindChild("prize/stand-in");
+    ASSERT_TRUE(standIn && standIn->IsActive());
+    Play("expect texts has \"+500\"");
+    OpenChests(1);
+    GetKeys();
+    OpenChests(3);
+    GetKeys();
+    OpenChests(5);
+    Play("wait 5");
+    const Gains gains = Shown();
+    EXPECT_EQ(Paid(), gains);
+    EXPECT_EQ(gains.skins, 0);
+    EXPECT_GE(gains.coins, 6 * 100 + MainModel::SKIN_STAND_IN_COINS);
+}
 
 TEST_F(TreasureTest, NineKeysEmptyThePoolAndTheLastVideoDoublesItsCoins) {
     WinWithKeys(3);

@@ -1,3 +1,4 @@
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/store/shop_fixture.h"
 
@@ -90,6 +91,29 @@ TEST_F(SpecialShopTest, HeartsAreSoldWhileTheCoinsLast) {
     EXPECT_EQ(MainModel::totalCoin, 0);
     EXPECT_EQ(Reports("SPECIAL_SHOP_BUY_LIVE"), 2);
     Play("expect buttons lacks \"Item3Onclick\"");
+}
+
+TEST_F(SpecialShopTest, TheSkinOfferPassesToAHeroWhoLacksOneAndIsSoldOutWhenNoneDoes) {
+    GoHome(3, 0);
+    // Only the pig lacks a skin: its 9.
+    for (const PlayerType hero : HEROES) {
+        for (const StoreSkinConfig& entry : MainModel::storeConfig.SkinsOf(hero)) {
+            if (hero != PlayerType::Pig || entry.skin != 9) MainModel::BuySkin(entry.skin, hero);
+        }
+    }
+    for (int opening = 0; opening < 4; ++opening) {
+        SCOPED_TRACE(opening);
+        Open();
+        const int skins = MainModel::totalSkin();
+        Tap("Item1Onclick");
+        EXPECT_EQ(MainModel::totalSkin(), skins + 1);
+        EXPECT_TRUE(MainModel::OwnsSkin(9, PlayerType::Pig));
+        Tap("BackOnclick");
+        if (opening < 3) std::erase(MainModel::unlockPigSkins, 9);
+    }
+    Open();
+    Play("expect buttons lacks \"Item1Onclick\"\nexpect buttons has \"Item2Onclick\"");
+    EXPECT_EQ(Scenes::FindNode("avatar")->Get<Image>()->GetSprite()->name, "icons/gift-big");
 }
 
 }  // namespace

@@ -66,16 +66,16 @@ TEST_F(StoreTest, EachKindOfSkinOffersItsOwnButtons) {
         int skin;
         const char* actions;
     } cases[] = {
-        {Cow, 1, ""},                             // worn
-        {Cow, 3, "button-try button-buy"},        // for coins
-        {Cow, 2, "button-get"},                   // its level is passed
-        {Cow, 16, "level-lock button-try"},       // its level lies ahead
-        {Cow, 21, "button-select"},               // vip
-        {Cow, 5, "button-reveal"},                // all its cards
-        {Cow, 6, ""},                             // one card short
-        {Chick, 25, "button-select button-try"},  // owned before its level
-        {Chick, 27, "button-adventure"},          // caged
-        {Chick, 6, "button-select"},              // freed
+        {Cow, 1, ""},                        // worn
+        {Cow, 3, "button-try button-buy"},   // for coins
+        {Cow, 2, "button-get"},              // its level is passed
+        {Cow, 16, "level-lock button-try"},  // its level lies ahead
+        {Cow, 21, "button-select"},          // vip
+        {Cow, 5, "button-reveal"},           // all its cards
+        {Cow, 6, ""},                        // one card short
+        {Chick, 25, "button-select"},        // owned before its level: nothing to try
+        {Chick, 27, "button-adventure"},     // caged
+        {Chick, 6, "button-select"},         // freed
     };
     for (const auto& each : cases) {
         OpenAt(each.hero, each.skin);
@@ -170,6 +170,17 @@ TEST_F(StoreTest, ABoughtComboDressesAllThree) {
     EXPECT_EQ(MainModel::currentSkinPig(), 3);
     EXPECT_EQ(MainModel::currentSkinChick(), 4);
     EXPECT_EQ(ComboActions(), "");
+}
+
+TEST_F(StoreTest, ACombosThreeSkinsWonOneByOneMakeItOwned) {
+    GoHome(7, 900);
+    for (const auto& [skin, hero] : {std::pair{2, Cow}, {3, Pig}, {4, Chick}}) MainModel::BuySkin(skin, hero);
+    for (const auto& [price, videos] : {std::pair{900, 0}, {0, 2}}) {
+        SCOPED_TRACE(price);
+        OpenCombo(Combo(price, videos, -2));
+        EXPECT_EQ(ComboActions(), "button-select");
+        Tap("CloseOnclick");
+    }
 }
 
 class ComboVideoTest : public StoreTest, public testing::WithParamInterface<int> {};
