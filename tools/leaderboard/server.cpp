@@ -202,8 +202,10 @@ private:
 /// taken.
 class Server::Http final : public httplib::Server {
 public:
-    /// Answers the request on `socket`, if it comes before `deadline`, and closes the socket.
-    void Serve(int socket, Clock::time_point deadline, const std::atomic<bool>& stopping) {
+    /// Answers the request on `socket`, if it comes before `deadline`, and closes the socket. `answered` runs once the
+    /// client has had its answer and is read no more, just before the socket is closed.
+    void Serve(int socket, Clock::time_point deadline, const std::atomic<bool>& stopping,
+               const std::function<void()>& answered) {
         t_headTooLarge = false;
         t_answeredEarly = false;
         {
@@ -211,7 +213,9 @@ public:
             bool closed = false;
             process_request(stream, true, closed, nullptr);
         }
+        // What it still sends after an early answer holds the thread, so it counts until then.
         if (t_answeredEarly) Drain(socket, deadline);
+        answered();
         shutdown(socket, SHUT_RDWR);
         close(socket);
     }
@@ -331,8 +335,9 @@ Server::Server(const std::string& databaseFile, const std::string& host, int por
     m_http->set_keep_alive_max_count(1);
 
     Listen(host, port);
-    const int workers = m_limits.threads > 0 ? m_limits.threads
-                                             : static_cast<int>(std::max(8u, std::thread::hardware_concurrency()) - 1);
+    const int workers = m_limits.threads > 0
+                            ? m_limits.threads
+                            : static_cast<int>(std::max(8u, std::max(1u, std::thread::hardware_concurrency()) - 1));
     for (int i = 0; i < workers; ++i) m_workers.emplace_back([this] { Work(); });
     m_acceptor = std::thread([this] { Accept(); });
 }
@@ -423,13 +428,15 @@ void Server::Work() {
             connection = std::move(m_waiting.front());
             m_waiting.pop_front();
         }
-        m_http->Serve(connection.socket, connection.deadline, m_stopping);
-        const std::scoped_lock lock(m_queueMutex);
-        --m_openCount;
-        if (const auto found = m_open.find(connection.network); found != m_open.end() && --found->second <= 0) {
-            m_open.erase(found);
-        }
+        // A client may ask again the moment it has its answer: by then this connection no longer counts.
+        m_http->Serve(connection.socket, connection.deadline, m_stopping, [&] { Release(connection.network); });
     }
+}
+
+void Server::Release(const std::string& network) {
+    const std::scoped_lock lock(m_queueMutex);
+    --m_openCount;
+    if (const auto found = m_open.find(network); found != m_open.end() && --found->second <= 0) m_open.erase(found);
 }
 
 std::string Server::Handle(const Request& request) {

@@ -26,11 +26,11 @@ struct ServerLimits {
     std::chrono::milliseconds requestTime{5000};
     /// Connections that one address, or one IPv6 /64 network, may have open at once, waiting ones included. Those
     /// beyond are refused at once. 0 sets no bound.
-    int connectionsPerAddress = 4;
+    int connectionsPerAddress = 6;
     /// Whether every client comes through a proxy on this machine, which names the client in the header
     /// X-Forwarded-For. New players are then rationed by that address, and connections are not bounded by address.
     bool behindProxy = false;
-    /// That serve requests. 0: one fewer than the processors, and at least 7.
+    /// That serve requests. 0: one fewer than the processors, and at least 8.
     int threads = 0;
 };
 
@@ -68,6 +68,7 @@ private:
     void Work();
     /// Whether `network` may open one more connection; if it may, that is counted.
     bool Admit(const std::string& network);
+    void Release(const std::string& network);
 
     std::mutex m_mutex;
     Service m_service;
