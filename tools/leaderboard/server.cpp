@@ -41,7 +41,8 @@ std::string ClientAddress(const httplib::Request& request, bool behindProxy) {
     if (!behindProxy || !request.has_header("X-Forwarded-For")) return request.remote_addr;
     const std::string header = request.get_header_value("X-Forwarded-For");
     std::string_view named = header;
-    named = named.substr(named.find_last_of(',') == std::string_view::npos ? 0 : named.find_last_of(',') + 1);
+    if (const std::size_t comma = named.find_last_of(','); comma != std::string_view::npos)
+        named.remove_prefix(comma + 1);
     while (!named.empty() && named.front() == ' ') named.remove_prefix(1);
     while (!named.empty() && named.back() == ' ') named.remove_suffix(1);
     return named.empty() ? request.remote_addr : std::string(named);
@@ -214,7 +215,7 @@ public:
             process_request(stream, true, closed, nullptr);
         }
         // What it still sends after an early answer holds the thread, so it counts until then.
-        if (t_answeredEarly) Drain(socket, deadline);
+        if (t_answeredEarly) Drain(socket, deadline, stopping);
         answered();
         shutdown(socket, SHUT_RDWR);
         close(socket);
@@ -228,14 +229,17 @@ private:
     }
 
     /// Reads what the client still sends after an early answer, until it closes, the deadline or a bound.
-    static void Drain(int socket, Clock::time_point deadline) {
+    static void Drain(int socket, Clock::time_point deadline, const std::atomic<bool>& stopping) {
+        constexpr auto SLICE = std::chrono::milliseconds(200);
         shutdown(socket, SHUT_WR);
         std::array<char, 4096> buffer{};
-        for (std::size_t drained = 0; drained < MAX_DRAINED_BYTES;) {
+        for (std::size_t drained = 0; drained < MAX_DRAINED_BYTES && !stopping;) {
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+            if (left.count() <= 0) return;
             pollfd watched{.fd = socket, .events = POLLIN};
-            if (left.count() <= 0 || poll(&watched, 1, static_cast<int>(left.count())) <= 0) return;
-            const ssize_t received = recv(socket, buffer.data(), buffer.size(), 0);
+            const int ready = poll(&watched, 1, static_cast<int>(std::min(left, SLICE).count()));
+            if (ready == 0 || (ready < 0 && errno == EINTR)) continue;
+            const ssize_t received = ready > 0 ? recv(socket, buffer.data(), buffer.size(), 0) : -1;
             if (received <= 0) return;
             drained += static_cast<std::size_t>(received);
         }
