@@ -221,6 +221,8 @@ std::string_view Describe(Failure failure) {
             return "name taken";
         case Failure::TooManyUsers:
             return "too many new users from this address";
+        case Failure::TooManyConnections:
+            return "too many connections from this address";
         case Failure::Storage:
             break;
     }
@@ -274,7 +276,11 @@ bool Service::TakeNewUser(const std::string& address) {
 }
 
 std::string Service::FailureEnvelope(Failure failure) {
-    return Envelope(0, static_cast<int>(failure), Describe(failure), nullptr);
+    return FailureEnvelope(failure, Describe(failure));
+}
+
+std::string Service::FailureEnvelope(Failure failure, std::string_view message) {
+    return Envelope(0, static_cast<int>(failure), message, nullptr);
 }
 
 }  // namespace grove::leaderboard

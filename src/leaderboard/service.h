@@ -20,7 +20,16 @@ struct Request {
 };
 
 /// The "code" of a failure envelope.
-enum class Failure { Malformed = 1, TooLarge, NoSuchRequest, UnknownUser, NameTaken, Storage, TooManyUsers };
+enum class Failure {
+    Malformed = 1,
+    TooLarge,
+    NoSuchRequest,
+    UnknownUser,
+    NameTaken,
+    Storage,
+    TooManyUsers,
+    TooManyConnections,
+};
 
 /// The leaderboard web service without its network: tools/leaderboard puts it behind a port, and a game with no
 /// address configured calls it directly. One thread at a time.
@@ -50,6 +59,8 @@ public:
     /// Always answers with a reply envelope.
     std::string Handle(const Request& request);
     static std::string FailureEnvelope(Failure failure);
+    /// With a message of its own in place of the failure's.
+    static std::string FailureEnvelope(Failure failure, std::string_view message);
 
 private:
     static double SteadySeconds();

@@ -83,11 +83,47 @@ void PopupStore::OnStart() {
 }
 
 void PopupStore::OnUpdate() {
-    const DirectionArrow direction = m_directionArrow != DirectionArrow::None ? m_directionArrow : m_arrowTapped;
-    m_arrowTapped = DirectionArrow::None;
-    if (!m_currentScrollRect || direction == DirectionArrow::None) return;
-    const float step = (direction == DirectionArrow::Right ? ARROW_SPEED : -ARROW_SPEED) * Time::Delta();
+    if (!m_currentScrollRect || m_directionArrow == DirectionArrow::None) return;
+    const float step = (m_directionArrow == DirectionArrow::Right ? ARROW_SPEED : -ARROW_SPEED) * Time::Delta();
     m_currentScrollRect->SetNormalizedPosition(m_currentScrollRect->NormalizedPosition() + step);
+}
+
+void PopupStore::PressArrow(DirectionArrow direction) {
+    m_directionArrow = direction;
+    m_clickTarget.reset();
+    // From where a click before this one is taking the row, so that two quick clicks move it two cards.
+    if (m_currentScrollRect) m_clickTarget = NextCardPlace(m_currentScrollRect->Destination(), direction);
+}
+
+void PopupStore::EndActionPointUp() {
+    const DirectionArrow direction = std::exchange(m_directionArrow, DirectionArrow::None);
+    const std::optional<float> target = std::exchange(m_clickTarget, std::nullopt);
+    if (!m_currentScrollRect || !target) return;
+    const float position = m_currentScrollRect->NormalizedPosition();
+    const bool shortOfAHold = direction == DirectionArrow::Right ? position < *target : position > *target;
+    if (shortOfAHold) m_currentScrollRect->GlideTo(*target);
+}
+
+float PopupStore::NextCardPlace(float from, DirectionArrow direction) const {
+    const ScrollView& row = *m_currentScrollRect;
+    const float range = row.Range();
+    if (range <= 0) return from;
+    // Canvas units; a place closer than this counts as where the row is.
+    constexpr float NEAR_PLACE = 1;
+    const float travel = from * range;
+    const bool right = direction == DirectionArrow::Right;
+    float next = right ? range : 0;
+    std::optional<float> firstStart;
+    for (const Node& child : row.Content().GetNode().Children()) {
+        const Widget* card = child.Get<Widget>();
+        if (!child.IsActive() || !card) continue;
+        const float start = child.LocalPosition().x - card->Size().x / 2;
+        const float place = start - firstStart.value_or(start);
+        if (!firstStart) firstStart = start;
+        if (right && place > travel + NEAR_PLACE) next = std::min(next, place);
+        if (!right && place < travel - NEAR_PLACE) next = std::max(next, place);
+    }
+    return Clamp01(next / range);
 }
 
 void PopupStore::OnDisable() {
@@ -98,7 +134,8 @@ void PopupStore::OnDisable() {
 }
 
 Routine PopupStore::Open() {
-    m_directionArrow = m_arrowTapped = DirectionArrow::None;
+    m_directionArrow = DirectionArrow::None;
+    m_clickTarget.reset();
     UpdateNoticeDots();
     co_await Frames(2);
     m_isOpenStore = true;
@@ -166,6 +203,8 @@ void PopupStore::SwitchTab(const Toggle& toggle, Label& text, Node& tab) {
     m_arrowLeft->GetNode().SetActive(scroll != nullptr);
     m_arrowRight->GetNode().SetActive(scroll != nullptr);
     if (!scroll) return;
+    // A click on the last row's arrow does not carry over.
+    m_clickTarget.reset();
     m_currentScrollRect = scroll;
     tab.Get<Widget>()->LayOut();
     UpdateArrows();

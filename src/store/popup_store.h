@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 
 #include <any>
+#include <optional>
 
 namespace grove {
 
@@ -36,11 +37,15 @@ private:
     void TabCowSkinOnclick(Toggle& toggle);
     void TabPigSkinOnclick(Toggle& toggle);
     void TabChickSkinOnclick(Toggle& toggle);
-    void NextRightPointDown() { m_directionArrow = m_arrowTapped = DirectionArrow::Right; }
-    void NextLeftPointDown() { m_directionArrow = m_arrowTapped = DirectionArrow::Left; }
-    void EndActionPointUp() { m_directionArrow = DirectionArrow::None; }
+    void NextRightPointDown() { PressArrow(DirectionArrow::Right); }
+    void NextLeftPointDown() { PressArrow(DirectionArrow::Left); }
+    void EndActionPointUp();
     void CloseOnclick();
 
+    void PressArrow(DirectionArrow direction);
+    /// The normalized position of the row at which the next card, that way from `from`, stands where the first card
+    /// stands at the start; the end of the row when there is none.
+    float NextCardPlace(float from, DirectionArrow direction) const;
     void SwitchTab(const Toggle& toggle, Label& text, Node& tab);
     /// Greys the arrow that can scroll no further.
     void UpdateArrows();
@@ -63,8 +68,9 @@ private:
     RoutineHandle m_blink;
     bool m_isOpenStore = false;  ///< Just opened: the next switch of tabs is silent.
     DirectionArrow m_directionArrow = DirectionArrow::None;
-    /// Pressed since the last frame, so that a tap let go within the frame still scrolls.
-    DirectionArrow m_arrowTapped = DirectionArrow::None;
+    /// The next card's place when the arrow was pressed. Let go before the row has got there, the press was a click,
+    /// and the row glides the rest of the way; later, it was a hold, and the row stops where it is.
+    std::optional<float> m_clickTarget;
 };
 
 }  // namespace grove

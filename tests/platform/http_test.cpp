@@ -98,13 +98,14 @@ TEST(LeaderboardServer, AnswersWhatItCannotReadWithAnEnvelopeAndRefusesToShareIt
     EXPECT_EQ(Exchange(http, Login(base, std::string(200'000, ' '))).body, Service::FailureEnvelope(Failure::TooLarge));
     const HttpResponse longAddress =
         Exchange(http, {.url = base + "/leaderboard/list?package_name=a&user_id=" + std::string(10'000, 'x')});
-    EXPECT_EQ(longAddress.body, Service::FailureEnvelope(Failure::TooLarge));
+    EXPECT_EQ(longAddress.body, Service::FailureEnvelope(Failure::TooLarge, "URI Too Long"));
     EXPECT_EQ(ExchangeRaw(server.Port(), "GIVE ME\r\n\r\n"), Service::FailureEnvelope(Failure::Malformed));
     EXPECT_THROW(leaderboard::Server(":memory:", "127.0.0.1", server.Port()), std::runtime_error);
 }
 
 TEST(LeaderboardServer, ClientsWhoSendAByteNowAndThenAreCutOffAndHoldUpNobodyForLong) {
-    const leaderboard::Server server(":memory:", "127.0.0.1", 0);
+    // All from this machine, and so from one address: without a bound on its connections, as behind a proxy.
+    const leaderboard::Server server(":memory:", "127.0.0.1", 0, {.connectionsPerAddress = 0});
     // More of them than the server has threads.
     const int slowClients = static_cast<int>(std::max(8u, std::thread::hardware_concurrency())) + 2;
     std::atomic<bool> stop = false;

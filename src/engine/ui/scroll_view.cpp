@@ -47,15 +47,29 @@ void ScrollView::SetTravel(float travel) {
     m_content->SetOffset(m_vertical ? Vec2{offset.x, travel} : Vec2{-travel, offset.y});
 }
 
-float ScrollView::NormalizedPosition() const {
-    const float fromStart = Range() > 0 ? Travel() / Range() : 0;
+float ScrollView::Normalized(float travel) const {
+    const float fromStart = Range() > 0 ? travel / Range() : 0;
     return m_vertical ? 1 - fromStart : fromStart;
+}
+
+float ScrollView::NormalizedPosition() const {
+    return Normalized(Travel());
 }
 
 void ScrollView::SetNormalizedPosition(float position) {
     Get<Widget>()->LayOut();
     Stop();
     SetTravel(Clamp01(m_vertical ? 1 - position : position) * Range());
+}
+
+void ScrollView::GlideTo(float position) {
+    Get<Widget>()->LayOut();
+    m_speed = 0;
+    m_wheelOwed = Clamp01(m_vertical ? 1 - position : position) * Range() - Travel();
+}
+
+float ScrollView::Destination() const {
+    return Normalized(Travel() + m_wheelOwed);
 }
 
 void ScrollView::Stop() {

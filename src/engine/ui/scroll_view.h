@@ -18,7 +18,13 @@ public:
     float NormalizedPosition() const;
     /// Also stops it.
     void SetNormalizedPosition(float position);
+    /// Eases there as it does after a turn of the wheel. A drag, a wheel or SetNormalizedPosition takes over.
+    void GlideTo(float position);
+    /// The normalized position that it is gliding to, or where it is.
+    float Destination() const;
     void Stop();
+    /// Canvas units that the content can travel from one end to the other.
+    float Range() const;
 
     /// Once in each frame in which the content has moved, whoever moved it.
     Event<> scrolled;
@@ -42,7 +48,7 @@ private:
     float Length(Vec2 size) const { return m_vertical ? size.y : size.x; }
     /// Canvas units from the start, which is the left or the top, and the most there can be.
     float Travel() const { return Forward(m_content->Offset()); }
-    float Range() const;
+    float Normalized(float travel) const;
     void SetTravel(float travel);
     void Coast(float seconds);
 

@@ -10,6 +10,8 @@
 #include "store/store_card.h"
 #include "store/store_tabs.h"
 
+#include <ranges>
+
 namespace grove {
 namespace {
 
@@ -52,6 +54,15 @@ protected:
 
     static std::string ComboActions() { return Actions(Scenes::Find<StoreCard>()->GetNode()); }
     static Label& Counter() { return *Scenes::FindNode("store-coins")->Get<Label>(); }
+    /// Presses an arrow for that long, and lets the row come to rest `rest` seconds later.
+    void PressArrow(std::string_view arrow, double seconds, double rest = 1) {
+        const Rect view = Screen::View();
+        const Vec2 point = Scenes::FindNode(arrow)->Position() - view.min;
+        const std::string at = fmt::format("{} {}", point.x / view.Size().x, 1 - point.y / view.Size().y);
+        Play(fmt::format("touch 0 down {0}\n{1}touch 0 up {0}\nwait {2}", at,
+                         seconds > 0 ? fmt::format("wait {}\n", seconds) : "", rest));
+    }
+
     static bool IsGrey(std::string_view arrow) { return Scenes::FindNode(arrow)->Get<Image>()->IsGreyscale(); }
 };
 
@@ -248,15 +259,49 @@ TEST_F(StoreTest, AHeldArrowScrollsToTheEndAndTurnsGrey) {
     EXPECT_TRUE(IsGrey("arrow-right"));
 }
 
-TEST_F(StoreTest, ATapOnAnArrowShorterThanAFrameScrollsAsFarAsAFrameOfHolding) {
+TEST_F(StoreTest, AClickOnAnArrowMovesTheRowOneCardAtEachShapeOfScreen) {
     GoHome(3, 0);
-    Tap("ShopOnclick");
-    const ScrollView& row = *Scenes::FindNode("tab-combo")->Get<ScrollView>();
-    Play("touch 0 down 0.86 0.875\ntouch 0 up 0.86 0.875\nwait 0.1");
-    const float tapped = row.NormalizedPosition();
-    EXPECT_GT(tapped, 0.005f);
-    Play("touch 0 down 0.86 0.875\nwait 0.001\ntouch 0 up 0.86 0.875\nwait 0.1");
-    EXPECT_NEAR(row.NormalizedPosition(), 2 * tapped, 1e-4f);
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(width);
+        Screen::SetSize(width, height);
+        Tap("ShopOnclick");
+        const ScrollView& row = *Scenes::FindNode("tab-combo")->Get<ScrollView>();
+        const Widget& content = row.Content();
+        // Where each card stands when it is the first in view, in canvas units along the row.
+        std::vector<float> places;
+        for (const Node& card : content.GetNode().Children()) {
+            places.push_back(card.LocalPosition().x - card.Get<Widget>()->Size().x / 2);
+        }
+        ASSERT_GT(places.size(), 4u);
+        const auto travel = [&] { return -content.Offset().x; };
+        const auto card = [&](std::size_t index) { return std::min(places[index] - places[0], row.Range()); };
+        PressArrow("arrow-left", 3);  // The row is where it was left.
+        ASSERT_EQ(travel(), 0);
+
+        PressArrow("arrow-right", 0);
+        EXPECT_NEAR(travel(), card(1), 0.5f) << "a click shorter than a frame";
+        PressArrow("arrow-right", 0.1);
+        EXPECT_NEAR(travel(), card(2), 0.5f) << "a click of a few frames";
+        PressArrow("arrow-right", 0.05, 0.05);
+        PressArrow("arrow-right", 0.05);
+        EXPECT_NEAR(travel(), card(4), 0.5f) << "two quick clicks";
+        PressArrow("arrow-left", 0);
+        EXPECT_NEAR(travel(), card(3), 0.5f);
+
+        PressArrow("arrow-right", 3);
+        EXPECT_FLOAT_EQ(row.NormalizedPosition(), 1) << "held to the end";
+        PressArrow("arrow-right", 0);
+        EXPECT_FLOAT_EQ(row.NormalizedPosition(), 1) << "no further";
+        PressArrow("arrow-left", 0);
+        EXPECT_LT(row.NormalizedPosition(), 1);
+        EXPECT_NEAR(travel(),
+                    *std::ranges::find_if(places | std::views::reverse,
+                                          [&](float place) { return place - places[0] < row.Range() - 0.5f; }) -
+                        places[0],
+                    0.5f)
+            << "back to the last card's place short of the end";
+        Tap("CloseOnclick");
+    }
 }
 
 TEST_F(StoreTest, ACagedSkinCannotBeHighlightedAndLeadsToTheAdventures) {
