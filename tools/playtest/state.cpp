@@ -141,6 +141,19 @@ const Command UNTIL_STATE("until state", [](Session& session, Words& words) {
 
 const Command SHOT("shot", [](Session&, Words& words) { Screenshot::Take().SavePng(words.Rest()); });
 
+/// From now on saves a picture every so many seconds of display time (0.2 unless given), numbered from 0, into the
+/// folder, which must exist: a film of a camera or a bubble in motion, to be looked at as a sequence.
+const Command FILM("film", [](Session& session, Words& words) {
+    const std::string folder = words.Word();
+    const double every = std::clamp(words.NumberOr(0.2), 0.01, 60.0);
+    session.draw = [&session, folder, every, next = 0.0, shot = 0, seconds = 0.0]() mutable {
+        seconds += 1.0 / session.Settings().hz;
+        if (seconds + 1e-9 < next) return;
+        next += every;
+        Screenshot::Take().SavePng(fmt::format("{}/{:04}.png", folder, shot++));
+    };
+});
+
 /// From now on builds the triangles of every Nth frame. That runs all the drawing code but needs no OpenGL.
 const Command PAINT("paint", [](Session& session, Words& words) {
     const auto period = static_cast<int>(std::clamp(words.NumberOr(1), 1.0, 1000.0));
