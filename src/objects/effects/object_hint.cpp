@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <span>
 
@@ -28,6 +29,8 @@ constexpr float ASIDE = 5.5f;
 /// How much shorter a way aside must be, and for how many seconds free, before the bubble takes it instead.
 constexpr float SHORTER = 0.5f;
 constexpr float DWELL = 0.6f;
+/// How much further, in units, a place under the speaker's feet counts as.
+constexpr float UNDERFOOT = 3;
 /// Where no place is free: how many square units of a hero over it are worth a unit further to go.
 constexpr float COVER_WEIGHT = 0.1f;
 /// Of the bubble's rounded corners, on which a tail does not sit.
@@ -161,7 +164,8 @@ std::optional<Vec2> ObjectHint::WayOut(Vec2 at, Vec2 size, float most, Vec2 near
     for (const float dx : m_along) {
         for (const float dy : m_across) {
             const Vec2 by{dx, dy};
-            const float distance = (at + by - near).Length();
+            // A place under the speaker's feet, over the earth it stands on, counts as that much further.
+            const float distance = (at + by - near).Length() + (at.y + by.y < m_feet ? UNDERFOOT : 0);
             if (by.Length() > most || (best && !crosses && distance >= nearest) || !IsFree(box.Shifted(by))) continue;
             const bool under = underway(by);
             if (!best || (crosses && !under) || (under == crosses && distance < nearest)) {
@@ -389,7 +393,9 @@ void ObjectHint::OnAfterUpdate() {
 
     // Where the level puts it, slid along so that the hero it speaks to stays under it.
     Vec2 wanted = anchor;
+    m_feet = -std::numeric_limits<float>::infinity();
     if (speaker) {
+        m_feet = speaker->Skeleton().WorldBounds().min.y;
         const float middle = speaker->Skeleton().WorldBounds().Centre().x;
         const float reach = std::max(0.f, size.x / 2 - INSET);
         wanted.x = std::clamp(anchor.x, middle - reach, middle + reach);

@@ -70,6 +70,7 @@ private:
     /// nothing.
     std::vector<Rect> m_covers;
     size_t m_hud = 0;  ///< Of the covers, those of the HUD.
+    float m_feet = 0;  ///< Where the speaker stands: a bubble lower than that is over the earth.
     std::vector<float> m_along;
     std::vector<float> m_across;
 };
