@@ -27,7 +27,8 @@ target_link_libraries(game-tests PRIVATE playtest-commands)
 add_dependencies(game-tests topple-grove leaderboard pack playtest)
 set_property(SOURCE tests/game/shipped_content_test.cpp
     PROPERTY COMPILE_DEFINITIONS SOURCE_DIR="${PROJECT_SOURCE_DIR}" PACK_CACHE="${GROVE_PACK_CACHE}")
-set_property(SOURCE tests/game/level/hud_clearance_test.cpp PROPERTY COMPILE_DEFINITIONS SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+set_property(SOURCE tests/game/level/hud_clearance_test.cpp tests/game/objects/hint_bubble_test.cpp
+    PROPERTY COMPILE_DEFINITIONS SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 
 # Each script under tests/play is a test, at every rate of its "# hz:" line. One with a "# long" line is left out
 # under the sanitizers.

@@ -39,6 +39,11 @@ void HudCover::Covers(float margin, std::vector<Rect>& covers) {
 }
 
 Vec2 HudCover::Clearance(const Rect& box, float margin) {
+    constexpr float FAR = 1e9f;
+    return Clearance(box, margin, Rect{{-FAR, -FAR}, {FAR, FAR}});
+}
+
+Vec2 HudCover::Clearance(const Rect& box, float margin, const Rect& within) {
     // Kept from call to call: a bubble asks in every frame that it shows, and a frame allocates nothing.
     static std::vector<Rect> covers;
     static std::vector<float> across;
@@ -48,10 +53,16 @@ Vec2 HudCover::Clearance(const Rect& box, float margin) {
         return std::ranges::none_of(covers, [&](const Rect& cover) { return Overlap(box.Shifted(by), cover); });
     };
     if (clear({})) return {};
+    const auto inside = [&](Vec2 by) {
+        const Rect moved = box.Shifted(by);
+        return moved.min.x >= within.min.x && moved.max.x <= within.max.x && moved.min.y >= within.min.y &&
+               moved.max.y <= within.max.y;
+    };
 
-    // Each cover offers four ways out of it; two of them, one across and one along, may be needed together.
-    across.assign(1, 0);
-    along.assign(1, 0);
+    // Each cover offers four ways out of it, and the edges of `within` four ways into it; two of them, one across and
+    // one along, may be needed together.
+    across.assign({0, within.min.y - box.min.y, within.max.y - box.max.y});
+    along.assign({0, within.min.x - box.min.x, within.max.x - box.max.x});
     for (const Rect& cover : covers) {
         along.push_back(cover.min.x - box.max.x);
         along.push_back(cover.max.x - box.min.x);
@@ -63,7 +74,7 @@ Vec2 HudCover::Clearance(const Rect& box, float margin) {
     for (const float dx : along) {
         for (const float dy : across) {
             const Vec2 by{dx, dy};
-            if (by.Length() < shortest && clear(by)) {
+            if (by.Length() < shortest && inside(by) && clear(by)) {
                 best = by;
                 shortest = by.Length();
             }

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/scene/scene_tree.h"
+#include "level/hero/player.h"
+#include "objects/effects/object_hint.h"
+#include "platform/files.h"
+#include "playtest/session.h"
+
+namespace grove {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Shape {
+    const char* name;
+    int width;
+    int height;
+};
+
+constexpr Shape SHAPES[] = {{"wide", 1920, 1080}, {"square", 1440, 1080}, {"widest", 2520, 1080}};
+constexpr PlayerType HEROES[] = {PlayerType::Cow, PlayerType::Pig, PlayerType::Chick};
+
+/// Faster than this, in units a second, a bubble is seen to leap rather than glide.
+constexpr float GLIDE = 24;
+/// A hero may pass over a bubble's edge, or a tail swing late, for this long, in seconds.
+constexpr double BRIEF = 0.25;
+/// How far round its speaker a tail may point and still be read as pointing at it.
+constexpr float AIM = 0.3f;
+
+/// The shipped layouts with a solution and hint bubbles.
+std::vector<std::string> LayoutsWithHints() {
+    std::vector<std::string> layouts;
+    for (const auto& file : fs::directory_iterator(fs::path(SOURCE_DIR) / "content/levels")) {
+        if (file.path().extension() != ".play") continue;
+        std::ifstream map(fs::path(file.path()).replace_extension(".tmj"));
+        std::stringstream text;
+        text << map.rdbuf();
+        if (text.str().find("\"type\": \"hint\"") != std::string::npos) layouts.push_back(file.path().stem().string());
+    }
+    std::ranges::sort(layouts);
+    return layouts;
+}
+
+bool Covers(const Rect& a, const Rect& b) {
+    constexpr float TOUCH = 0.02f;
+    return a.min.x < b.max.x - TOUCH && a.max.x > b.min.x + TOUCH && a.min.y < b.max.y - TOUCH &&
+           a.max.y > b.min.y + TOUCH;
+}
+
+/// Whether the ray from `from` along `direction` passes through the box.
+bool Hits(Vec2 from, Vec2 direction, const Rect& box) {
+    float near = 0;
+    float far = 100;
+    for (const auto axis : {&Vec2::x, &Vec2::y}) {
+        const float start = from.*axis;
+        const float step = direction.*axis;
+        if (std::abs(step) < 1e-6f) {
+            if (start < box.min.*axis || start > box.max.*axis) return false;
+            continue;
+        }
+        float a = (box.min.*axis - start) / step;
+        float b = (box.max.*axis - start) / step;
+        if (a > b) std::swap(a, b);
+        near = std::max(near, a);
+        far = std::min(far, b);
+    }
+    return near <= far;
+}
+
+/// Of one bubble over a whole play, while it is in view: for how long at most a hero stood over its words, or its tail
+/// pointed away from the hero it speaks to, and its fastest move from one frame to the next.
+struct Watch {
+    std::string what;
+    int coveredRun = 0;
+    int worstCovered = 0;
+    int offRun = 0;
+    int worstOff = 0;
+    float fastest = 0;  ///< Units a second.
+    bool shown = false;
+    Vec2 last;
+};
+
+/// Plays a level's solution at one shape of screen and watches every hint bubble that shows.
+class HintBubble : public testing::TestWithParam<std::tuple<std::string, Shape>> {
+protected:
+    HintBubble()
+        : session({.assets = platform::BesideProgram("assets"),
+                   .width = std::get<1>(GetParam()).width,
+                   .height = std::get<1>(GetParam()).height}) {}
+
+    void Look() {
+        const float frame = 1.f / static_cast<float>(session.Settings().hz);
+        SceneTree::Top().ForEach<ObjectHint>([&](ObjectHint& hint) {
+            Watch& watch = watches[&hint];
+            const Node* bubble = hint.GetNode().FindChild("bubble");
+            // What is out of view, the player does not see.
+            if (!bubble || !bubble->IsActive() || !bubble->Get<Drawable>()->WorldBounds().Overlaps(Screen::View())) {
+                watch.shown = false;
+                watch.coveredRun = watch.offRun = 0;
+                return;
+            }
+            if (watch.what.empty()) {
+                watch.what =
+                    fmt::format("the hint at {:.1f}, {:.1f}", hint.GetNode().Position().x, hint.GetNode().Position().y);
+            }
+            if (watch.shown)
+                watch.fastest = std::max(watch.fastest, (bubble->Position() - watch.last).Length() / frame);
+            watch.shown = true;
+            watch.last = bubble->Position();
+
+            const Rect body = bubble->Get<Drawable>()->WorldBounds();
+            const Rect zone = hint.GetNode().Get<Collider>()->Bounds();
+            const Rect words = bubble->FindChild("words")->Get<Drawable>()->WorldBounds();
+            bool covered = false;
+            const Player* speaker = nullptr;
+            for (const PlayerType type : HEROES) {
+                const Player* hero = Player::Find(type);
+                if (!hero || !hero->GetNode().IsActive()) continue;
+                const Rect box = hero->Skeleton().WorldBounds();
+                covered = covered || Covers(box, words);
+                // It speaks to the hero in control while that stands in its zone.
+                const auto* trunk = hero->GetNode().Get<Collider>();
+                if (hero->isActive() && trunk && Covers(trunk->Bounds(), zone)) speaker = hero;
+            }
+            watch.coveredRun = covered ? watch.coveredRun + 1 : 0;
+            watch.worstCovered = std::max(watch.worstCovered, watch.coveredRun);
+
+            // The tail is drawn pointing down its own y axis.
+            const Node& tail = *bubble->FindChild("tail");
+            // A speaker over the bubble itself leaves its tail nothing to point at.
+            const bool off = speaker && !Covers(speaker->Skeleton().WorldBounds(), body) &&
+                             !Hits(tail.Position(), -tail.Up(), speaker->Skeleton().WorldBounds().Grown(AIM));
+            watch.offRun = off ? watch.offRun + 1 : 0;
+            watch.worstOff = std::max(watch.worstOff, watch.offRun);
+        });
+    }
+
+    playtest::Session session;
+    std::map<const ObjectHint*, Watch> watches;
+};
+
+/// Where a hero still passes over a bubble's words for longer at some shape of screen: the heroes crowd round it and
+/// the view leaves no free room near it between them, the floor and the HUD, so it takes the place they cover least.
+const std::set<std::pair<std::string_view, std::string_view>> STILL_UNDER{
+    {"level-01", "the hint at 21.0, 0.0"},       {"level-01", "the hint at 42.5, 0.0"},
+    {"level-02", "the hint at 47.5, 0.0"},       {"level-03", "the hint at 20.7, 0.0"},
+    {"level-03", "the hint at 39.5, 0.0"},       {"level-03", "the hint at 51.8, 0.0"},
+    {"level-04", "the hint at 11.8, 0.0"},       {"level-04", "the hint at 41.8, 0.1"},
+    {"level-06-boss", "the hint at 50.5, 7.6"},  {"level-07", "the hint at 14.8, 0.0"},
+    {"level-07", "the hint at 21.2, 6.5"},       {"level-08", "the hint at 13.3, 0.0"},
+    {"level-08", "the hint at 25.8, -1.0"},      {"level-08", "the hint at 59.3, 0.0"},
+    {"level-09-bonus", "the hint at 17.5, 1.0"}, {"level-10", "the hint at 14.5, -1.0"},
+    {"level-10", "the hint at 29.8, 1.5"},       {"level-12-boss", "the hint at 25.2, 0.0"},
+    {"level-15", "the hint at 65.5, 0.0"},       {"level-22", "the hint at 25.2, -2.2"},
+    {"level-22", "the hint at 46.8, 0.0"},
+};
+
+TEST_P(HintBubble, StandsBesideItsSpeakerClearOfEveryHeroAndGlides) {
+    const std::string& layout = std::get<0>(GetParam());
+    session.RunScript("level " + layout + "\nuntil playing", "opening");
+    session.draw = [&] { Look(); };
+    session.RunScript("solve", "solution");
+    session.draw = nullptr;
+
+    const int brief = static_cast<int>(BRIEF * session.Settings().hz);
+    for (const auto& [hint, watch] : watches) {
+        if (watch.what.empty()) continue;
+        if (!STILL_UNDER.contains({layout, watch.what})) {
+            EXPECT_LE(watch.worstCovered, brief) << watch.what << " lies under a hero";
+        }
+        EXPECT_LE(watch.fastest, GLIDE) << watch.what << " leaps";
+        EXPECT_LE(watch.worstOff, brief) << watch.what << " points away from its speaker";
+    }
+}
+
+std::string CaseName(const testing::TestParamInfo<std::tuple<std::string, Shape>>& info) {
+    std::string name = std::get<0>(info.param) + "_" + std::get<1>(info.param).name;
+    std::ranges::replace(name, '-', '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, HintBubble,
+                         testing::Combine(testing::ValuesIn(LayoutsWithHints()), testing::ValuesIn(SHAPES)), CaseName);
+
+}  // namespace
+}  // namespace grove
