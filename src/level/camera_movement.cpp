@@ -1,11 +1,13 @@
 #include <limits>
 
 #include "engine/base/log.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/tween/tween.h"
 #include "level/game_controller.h"
+#include "level/hero/player.h"
 #include "level/landscape/background_parallax.h"
 #include "level/scene/hud_cover.h"
 #include "level/scene/in_sight.h"
@@ -18,10 +20,27 @@ constexpr float FAR = std::numeric_limits<float>::max();
 constexpr float STANDING_SLACK = 1.1f;
 constexpr float FLYING_SLACK = 4;
 constexpr float ABOVE_LINE = 1;
-/// The camera sinks at most this far to show what lies below the hero clear of the buttons.
+/// The camera sinks at most this far to show what the hero works with clear of the buttons at the bottom.
 constexpr float MOST_DROP = 2.5f;
 /// How far above the HUD's parts something must stay to be clear of them.
 constexpr float SIGHT_MARGIN = 0.1f;
+/// What the hero in control works with lies this far to either side of it, a little more than its longest jump, and
+/// no lower than a storey below its feet: further down, the camera follows a hero that drops to it.
+constexpr float REACH = 6.5f;
+constexpr float STOREY = 3.5f;
+/// Once sunk for something, the camera keeps sunk while it lies this much further off, and rises only after it has
+/// needed less for so many seconds on end. So a hero that turns about or walks to and fro does not rock it.
+constexpr float KEEP_REACH = 1.5f;
+constexpr float RISE_DELAY = 1;
+/// A jump from the ground lifts a hero this far.
+constexpr float JUMP_HEIGHT = 2.45f;
+/// How fast the sink changes, in units a second: it comes at once for what must be seen, and goes gently.
+constexpr float SINK_SPEED = 8;
+constexpr float RISE_SPEED = 1.5f;
+/// Of the hero's feet between frames: more is a step, not a slope.
+constexpr float SLOPE_STEP = 0.3f;
+/// How long a climb is averaged over.
+constexpr float CLIMB_SECONDS = 0.25f;
 
 constexpr float SHAKE_SECONDS = 0.2f;
 constexpr float SHAKE_SWINGS = 6;
@@ -50,6 +69,7 @@ private:
         GameController::shakeCameraEvent.Add(this, &CameraMovement::OnShake);
         GameController::updateTargetYCameraEvent.Add(this, [this](float y) {
             if (std::abs(y - m_targetY) > STANDING_SLACK) m_targetY = y;
+            Stands(y);
         });
         GameController::updateRevivalCameraEvent.Add(this, [this](Vec2 savePoint) {
             m_targetY = savePoint.y;
@@ -72,7 +92,9 @@ private:
 
     void OnTarget(Node& target) {
         const bool first = !m_target;
+        if (m_target != &target) m_heroTop = 0;
         m_target = target;
+        m_standY = target.Position().y;
         if (!first) return;
         // The level opens on its hero, wherever in the world it was drawn.
         m_targetY = target.Position().y;
@@ -91,8 +113,37 @@ private:
         const Vec2 aim = m_stop ? m_finishPoint : m_target->DrawTransform().origin;
         if (std::abs(aim.y - m_targetY) > FLYING_SLACK) m_targetY = aim.y;
         const Vec2 wanted = Locked({aim.x, m_targetY + ABOVE_LINE});
-        // What lies below the hero under the buttons makes the camera sink until it is clear of them.
-        return Locked({wanted.x, wanted.y - SightDrop(wanted)});
+        // What the hero works with under the buttons makes the camera sink until it is clear of them.
+        if (m_targetY != m_sinkLine) {
+            // On a new line the camera moves anyway: decide afresh.
+            m_sinkLine = m_targetY;
+            m_sink = 0;
+        }
+        if (const auto* hero = m_target->Get<Player>(); hero && hero->isGrounded()) Stands(aim.y);
+        // The camera trails a hero that walks up or down hill by about its speed times the smoothing time: what it will
+        // see then is what counts.
+        const float dt = Time::Delta();
+        // A step onto a ledge is a landing, not a walk uphill; and the feet judder as they walk, so take a mean.
+        const float step = m_standY - m_lastStandY;
+        if (dt > 0 && std::abs(step) < SLOPE_STEP) m_climb += (step / dt - m_climb) * std::min(dt / CLIMB_SECONDS, 1.f);
+        m_lead = std::clamp(m_climb * smoothTime, -MOST_DROP, MOST_DROP);
+        m_lastStandY = m_standY;
+        const float goal = SinkGoal(wanted, aim.x);
+        // It rises gently once it has done its job, but at once when the hero in control needs room above.
+        const float speed = goal > m_drop || m_drop > m_most ? SINK_SPEED : RISE_SPEED;
+        m_drop = MoveTowards(m_drop, goal, speed * Time::Delta());
+        return Locked({wanted.x, wanted.y - m_drop});
+    }
+
+    /// The hero in control stands with its feet at that height.
+    void Stands(float y) {
+        m_standY = y;
+        const auto* hero = m_target ? m_target->Get<Player>() : nullptr;
+        if (!hero) return;
+        // The tallest that it stands: its pose changes as it walks, and the camera should not follow that.
+        const Rect body = hero->Skeleton().WorldBounds();
+        m_heroTop = std::max(m_heroTop, body.max.y - y);
+        m_heroHalfWidth = body.Size().x / 2;
     }
 
     Vec2 Locked(Vec2 at) const {
@@ -101,31 +152,70 @@ private:
                 at.y > m_lockMaxY ? m_lockMaxY : std::max(at.y, m_lockMinY)};
     }
 
-    /// How far below `at` the camera should be for what matters in view, and lies under the HUD there, to be clear
-    /// of it: the most that clears something and covers nothing that was clear.
-    float SightDrop(Vec2 at) {
-        HudCover::Covers(SIGHT_MARGIN, m_covers);
+    /// How far below `at` the camera should stand, decided with a delay before it rises: enough to show what the hero
+    /// in control works with clear of the buttons at the bottom, but never so far that the hero at the top of its jump,
+    /// or anything that it works with, goes under the title, the timer or the buttons at the top.
+    float SinkGoal(Vec2 at, float heroX) {
+        HudCover::Covers(SIGHT_MARGIN, m_above);
+        m_below.clear();
+        const float middle = Screen::View().Centre().y;
+        for (const Rect& cover : m_above) {
+            if (cover.Centre().y < middle) m_below.push_back(cover);
+        }
+        std::erase_if(m_above, [middle](const Rect& cover) { return cover.Centre().y < middle; });
+
         // The HUD lies over the view of now; shift each box to where it would be seen from `at`.
         const Vec2 seenFrom = Position() - at;
-        m_seen.clear();
+        const Rect leapt{{heroX - m_heroHalfWidth, m_standY},
+                         {heroX + m_heroHalfWidth, m_standY + m_heroTop + JUMP_HEIGHT + std::max(m_lead, 0.f)}};
+        // Where the camera's own framing puts the hero under the HUD already, sinking would only make it worse.
+        float most = std::min(MOST_DROP, Headroom(leapt.Shifted(seenFrom)).value_or(0));
+        float now = 0;   // For what is in reach.
+        float kept = 0;  // For what is nearly so.
         for (const InSight* sight : InSight::Enabled()) {
-            const std::optional<Rect> box = Drawable::Around(sight->GetNode());
-            if (box && std::abs(box->Centre().x - at.x) <= m_camera->HalfWidth()) {
-                m_seen.push_back(box->Shifted(seenFrom));
-            }
+            const Rect box = Body(sight->GetNode());
+            const float off = std::abs(box.Centre().x - heroX);
+            if (off > REACH + KEEP_REACH || box.max.y < m_standY - STOREY) continue;
+            const Rect seen = box.Shifted(seenFrom);
+            // What shows clear of the top stays so; what does not, sinking cannot clear.
+            most = std::min(most, Headroom(seen).value_or(FAR));
+            const float drop = HudCover::Rise(seen.Shifted({0, std::min(m_lead, 0.f)}), m_below, MOST_DROP).value_or(0);
+            kept = std::max(kept, drop);
+            if (off <= REACH) now = std::max(now, drop);
         }
-        const auto clearAt = [this](const Rect& box, float drop) {
-            return HudCover::Rise(box.Shifted({0, drop}), m_covers, 0).has_value();
-        };
-        float best = 0;
-        for (const Rect& box : m_seen) {
-            const std::optional<float> drop = HudCover::Rise(box, m_covers, MOST_DROP);
-            if (!drop || *drop <= best) continue;
-            const bool coversNothing = std::ranges::all_of(
-                m_seen, [&](const Rect& other) { return !clearAt(other, 0) || clearAt(other, *drop); });
-            if (coversNothing) best = *drop;
+        now = std::min(now, most);
+        kept = std::min(kept, most);
+        if (now >= m_sink) {
+            m_sink = now;
+            m_lowFor = 0;
+        } else if (kept < m_sink) {
+            m_lowFor += Time::Delta();
+            if (m_lowFor >= RISE_DELAY) m_sink = kept;
+        } else {
+            m_lowFor = 0;
         }
-        return best;
+        // The hero in control wins at once.
+        m_sink = std::min(m_sink, most);
+        m_most = most;
+        return m_sink;
+    }
+
+    /// How far the camera may sink before the box goes under a part of the HUD at the top: boundless when nothing lies
+    /// above it, empty when it is under one already.
+    std::optional<float> Headroom(const Rect& box) const {
+        float room = FAR;
+        for (const Rect& cover : m_above) {
+            if (cover.min.x >= box.max.x || cover.max.x <= box.min.x || cover.max.y <= box.min.y) continue;
+            if (cover.min.y < box.max.y) return std::nullopt;
+            room = std::min(room, cover.min.y - box.max.y);
+        }
+        return room;
+    }
+
+    /// The thing itself, without a glow or a pulse around it: its own collider, or else what is drawn of it.
+    static Rect Body(const Node& node) {
+        if (const auto* body = node.Get<Collider>()) return body->Bounds();
+        return Drawable::Around(node).value_or(Rect{node.Position(), node.Position()});
     }
 
     void FindLocks() {
@@ -199,9 +289,20 @@ private:
     std::vector<float> m_ratios{1};  ///< Each zoom on top of the one that it returns to.
     Tween m_tweener;
     Tween m_shake;
+    float m_standY = 0;   ///< Of the hero in control's feet, when it last stood.
+    float m_heroTop = 0;  ///< How far above its feet the hero in control is drawn.
+    float m_heroHalfWidth = 0;
+    float m_lastStandY = 0;
+    float m_climb = 0;     ///< Units a second, up.
+    float m_lead = 0;      ///< How far the camera trails the hero in control up or down.
+    float m_sinkLine = 0;  ///< The line for which the sink was decided.
+    float m_sink = 0;      ///< How far below the line's framing it means to be.
+    float m_drop = 0;      ///< How far it is, on its way there.
+    float m_lowFor = 0;    ///< Seconds for which less would have done.
+    float m_most = 0;      ///< As far as it may sink now.
     // Kept from frame to frame, so as not to allocate.
-    std::vector<Rect> m_covers;
-    std::vector<Rect> m_seen;
+    std::vector<Rect> m_above;
+    std::vector<Rect> m_below;
 };
 
 GROVE_COMPONENT(CameraMovement);

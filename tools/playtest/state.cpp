@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "engine/base/data.h"
 #include "engine/base/strings.h"
+#include "engine/render/camera.h"
 #include "engine/render/render.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
@@ -55,6 +56,17 @@ Json Heroes(const Session&) {
     return heroes;
 }
 
+/// The main camera's view: its centre and half size, in world units.
+Json CameraView(const Session&) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return Json::object();
+    const Rect view = Screen::View();
+    return {{"x", view.Centre().x},
+            {"y", view.Centre().y},
+            {"halfWidth", view.Size().x / 2},
+            {"halfHeight", view.Size().y / 2}};
+}
+
 Json Popups(const Session&) {
     Json names = Json::array();
     if (const auto* manager = Scenes::Find<PopupManager>()) {
@@ -76,6 +88,7 @@ const std::pair<const char*, Json (*)(const Session&)> SECTIONS[] = {
     {"popups", Popups},
     {"model", Model},
     {"heroes", Heroes},
+    {"camera", CameraView},
     {"texts", [](const Session&) { return Json(Ui::VisibleTexts()); }},
     {"buttons", Buttons},
     {"prefs", [](const Session&) { return Json::parse(platform::Prefs().ToJson()); }},

@@ -3,14 +3,20 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <span>
 
+#include "core/enums.h"
 #include "core/main_model.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "engine/rig/rig.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/hit_test.h"
+#include "level/game_controller.h"
 #include "level/hero/player.h"
 #include "level/landscape/terrain.h"
 #include "objects/effects/object_hint.h"
@@ -37,6 +43,10 @@ constexpr float REACH = 5;
 constexpr float DEPTH = 2.5f;
 /// Of the earth that covers hollows.
 constexpr int COVER_ORDER = 500;
+/// The camera keeps what it shows this far clear of each part of the HUD.
+constexpr float SIGHT_MARGIN = 0.1f;
+/// How far a jump from the ground lifts a hero, as the level guide measures it.
+constexpr float JUMP = 2.45f;
 
 constexpr Shape SHAPES[] = {{"wide", 1920, 1080}, {"square", 1440, 1080}, {"widest", 2520, 1080}};
 
@@ -89,6 +99,77 @@ std::vector<Seen> HudOver(bool withSign) {
     return hud;
 }
 
+/// Of the HUD over the level, the parts at the top of the screen.
+std::vector<Seen> HudAtTop() {
+    std::vector<Seen> top = HudOver(true);
+    std::erase_if(top, [view = Screen::View()](const Seen& part) { return part.box.Centre().y < view.Centre().y; });
+    return top;
+}
+
+/// The star that the hero gathers, not its glow: the glow swells and shrinks, and may lie under the HUD.
+std::optional<Rect> StarBody(const Node& star) {
+    const auto* body = star.Get<Collider>();
+    return body ? std::optional(body->Bounds()) : Drawn(star);
+}
+
+/// A moment of play: where the camera looked and where the hero in control was.
+struct Moment {
+    double seconds = 0;
+    float cameraY = 0;
+    PlayerType hero = PlayerType::Cow;
+    bool standing = false;
+    float feetY = 0;
+};
+
+/// A bob is a swing of the camera's centre up or down by SWING or more, from rest, that comes back to within RETURN of
+/// where it began within BOB_SECONDS, while the same hero stays in control, stands, whenever it stands, within BAND of
+/// the height at which it stood when the swing began, and never strays further from it than the camera lets it stray.
+/// Jumps on the spot do not count as a change of height: the camera is not meant to follow them.
+constexpr float SWING = 0.5f;
+constexpr float RETURN = 0.2f;
+constexpr float BAND = 0.25f;
+constexpr float STRAY = 4;
+constexpr double BOB_SECONDS = 2.5;
+/// Units a second.
+constexpr float AT_REST = 0.5f;
+
+struct Bob {
+    double seconds = 0;
+    float swing = 0;
+};
+
+std::vector<Bob> Bobs(std::span<const Moment> moments) {
+    std::vector<Bob> bobs;
+    for (size_t i = 1; i < moments.size();) {
+        const Moment& from = moments[i];
+        const double step = from.seconds - moments[i - 1].seconds;
+        const bool resting = std::abs(from.cameraY - moments[i - 1].cameraY) <= AT_REST * step;
+        float swing = 0;
+        size_t back = 0;
+        for (size_t j = i + 1; from.standing && resting && j < moments.size(); ++j) {
+            const Moment& now = moments[j];
+            const float rise = std::abs(now.feetY - from.feetY);
+            if (now.seconds - from.seconds > BOB_SECONDS || now.hero != from.hero || rise > STRAY ||
+                (now.standing && rise > BAND)) {
+                break;
+            }
+            const float off = std::abs(now.cameraY - from.cameraY);
+            swing = std::max(swing, off);
+            if (swing >= SWING && off <= RETURN) {
+                back = j;
+                break;
+            }
+        }
+        if (back == 0) {
+            ++i;
+            continue;
+        }
+        bobs.push_back({from.seconds, swing});
+        i = back;
+    }
+    return bobs;
+}
+
 /// Runs a level's opening and its solution at one shape of screen, and keeps every moment at which the HUD covers
 /// something that the player must see or reach.
 class HudClearance : public testing::TestWithParam<std::tuple<std::string, Shape>> {
@@ -96,18 +177,54 @@ protected:
     HudClearance()
         : session({.assets = platform::BesideProgram("assets"),
                    .width = std::get<1>(GetParam()).width,
-                   .height = std::get<1>(GetParam()).height}) {}
+                   .height = std::get<1>(GetParam()).height}) {
+        // The camera's own framing, before it sinks to show something: 1 above a line that moves when the hero in
+        // control stands more than 1.1 from it, or is anywhere more than 4 from it.
+        GameController::updateCameraTargetEvent.Add(session, [this](Node& target) {
+            if (!followed) line = target.Position().y;
+            followed = target;
+        });
+        GameController::updateTargetYCameraEvent.Add(session, [this](float y) {
+            if (std::abs(y - line) > 1.1f) line = y;
+        });
+        GameController::updateRevivalCameraEvent.Add(session, [this](Vec2 savePoint) { line = savePoint.y; });
+    }
 
     void Look(double seconds) {
         const Player* active = nullptr;
+        PlayerType activeType = PlayerType::Cow;
         for (const PlayerType type : {PlayerType::Cow, PlayerType::Pig, PlayerType::Chick}) {
-            if (const Player* hero = Player::Find(type); hero && hero->isActive()) active = hero;
+            if (const Player* hero = Player::Find(type); hero && hero->isActive()) {
+                active = hero;
+                activeType = type;
+            }
         }
         if (!active) return;
         // What a hero in the air passes is not yet where it works, but a bubble is read at any time.
         const bool standing = active->isGrounded();
         const Rect view = Screen::View();
         const Vec2 feet = active->GetNode().Position();
+        moments.push_back({seconds, view.Centre().y, activeType, standing, feet.y});
+        if (followed && std::abs(followed->DrawTransform().origin.y - line) > 4)
+            line = followed->DrawTransform().origin.y;
+        // How far the camera stands below its own framing: by its sink, or above it while it smooths its way down.
+        const bool resting = std::abs(view.Centre().y - lastCameraY) * static_cast<float>(session.Settings().hz) < 0.5f;
+        const float sunk = OwnFraming(view) - view.Centre().y;
+        lastCameraY = view.Centre().y;
+        // Where it stands, the player jumps. A camera that sinks must not put the hero at the top of its jump under the
+        // title, the timer or the buttons at the top, where its own framing would not.
+        const Rect hero = active->Skeleton().WorldBounds();
+        const Rect leapt = hero.Shifted({0, JUMP});
+        const char* const name = ForHero<const char* const>(activeType, "cow", "pig", "chick");
+        if (standing && resting) {
+            for (const Seen& over : HudAtTop()) {
+                if (over.box.Overlaps(leapt) && !over.box.Overlaps(leapt.Shifted({0, -sunk}))) {
+                    auto [fault, _] = faults.try_emplace(
+                        fmt::format("the {} at the top of its jump under {}", name, over.what), Fault{seconds});
+                    fault->second.frames++;
+                }
+            }
+        }
         // Earth drawn in front of everything hides a hollow until a hero finds it.
         std::vector<Rect> covers;
         SceneTree::Top().ForEach<Terrain>([&](Terrain& earth) {
@@ -120,13 +237,31 @@ protected:
             return standing && std::abs(box.Centre().x - feet.x) <= REACH && box.max.y >= feet.y - DEPTH &&
                    std::ranges::none_of(covers, hidden);
         };
-        const auto covered = [&](const std::string& what, const Rect& box, bool bySign) {
+        // From its own framing, how far the camera could sink before the hero at the top of its jump went under the
+        // top.
+        float heroRoom = std::numeric_limits<float>::max();
+        for (const Seen& over : HudAtTop()) {
+            if (over.box.min.x < leapt.max.x && over.box.max.x > leapt.min.x) {
+                heroRoom = std::min(heroRoom, over.box.min.y - (leapt.max.y - sunk));
+            }
+        }
+        // What the camera keeps in sight is held to what its sink can do, from its own framing. It never rises above
+        // that framing, so at the top of the screen only what the sink brings under the HUD counts. At the bottom, what
+        // is clear from there is under a button only while the camera smooths its way down; and the hero in control
+        // comes first: what would take a deeper sink than the hero at the top of its jump leaves room for is let be.
+        const auto covered = [&](const std::string& what, const Rect& box, bool bySign, bool inSight) {
             if (!box.Overlaps(view)) return;
             for (const Seen& over : HudOver(bySign)) {
-                if (over.box.Overlaps(box)) {
-                    auto [fault, _] = faults.try_emplace(what + " under " + over.what, Fault{seconds});
-                    fault->second.frames++;
-                }
+                if (!over.box.Overlaps(box)) continue;
+                const Rect framed = box.Shifted({0, -sunk});
+                if (inSight && over.box.Centre().y > view.Centre().y && (!resting || over.box.Overlaps(framed)))
+                    continue;
+                const float need = over.box.max.y - framed.min.y;
+                if (inSight && over.box.Centre().y < view.Centre().y &&
+                    (need <= 0 || need + 2 * SIGHT_MARGIN > heroRoom))
+                    continue;
+                auto [fault, _] = faults.try_emplace(what + " under " + over.what, Fault{seconds});
+                fault->second.frames++;
             }
         };
         const auto place = [](const Node& node) {
@@ -134,23 +269,38 @@ protected:
         };
         SceneTree::Top().ForEach<ObjectSwitchPress>([&](ObjectSwitchPress& plate) {
             if (auto box = Drawn(plate.GetNode()); box && near(*box))
-                covered("the plate " + place(plate.GetNode()), *box, false);
+                covered("the plate " + place(plate.GetNode()), *box, false, true);
         });
         SceneTree::Top().ForEach<ObjectSwitch>([&](ObjectSwitch& lever) {
             if (auto box = Drawn(lever.GetNode()); box && near(*box))
-                covered("the lever " + place(lever.GetNode()), *box, false);
+                covered("the lever " + place(lever.GetNode()), *box, false, true);
         });
         SceneTree::Top().ForEach<ObjectStar>([&](ObjectStar& star) {
             if (!star.GetNode().IsActive()) return;
-            if (auto box = Drawn(star.GetNode()); box && near(*box))
-                covered("the star " + place(star.GetNode()), *box, false);
+            // One that a jump reaches must not hide under the title or the timer either.
+            if (auto box = StarBody(star.GetNode()); box && near(*box))
+                covered("the star " + place(star.GetNode()), *box, box->min.y <= leapt.max.y, true);
         });
         SceneTree::Top().ForEach<ObjectHint>([&](ObjectHint& hint) {
             const Node* bubble = hint.GetNode().FindChild("bubble");
             if (!bubble || !bubble->IsActive()) return;
             if (auto box = Drawn(*bubble); box && std::abs(box->Centre().x - feet.x) <= REACH)
-                covered("the hint " + place(hint.GetNode()), *box, true);
+                covered("the hint " + place(hint.GetNode()), *box, true, false);
         });
+    }
+
+    /// The height of the camera's centre by its own rules: 1 above its line, within the map's borders.
+    float OwnFraming(const Rect& view) const {
+        const LayerMask borders = LayerMask::Of({"border"});
+        const float half = view.Size().y / 2;
+        float framing = line + 1;
+        if (const auto top = Physics::CastRay(view.Centre(), {0, 1}, Physics::UNLIMITED, borders)) {
+            framing = std::min(framing, top->point.y - half);
+        }
+        if (const auto bottom = Physics::CastRay(view.Centre(), {0, -1}, Physics::UNLIMITED, borders)) {
+            framing = std::max(framing, bottom->point.y + half);
+        }
+        return framing;
     }
 
     struct Fault {
@@ -160,6 +310,10 @@ protected:
 
     playtest::Session session;
     std::map<std::string, Fault> faults;  ///< By what lies under which part of the HUD.
+    std::vector<Moment> moments;          ///< Of the solution, frame by frame.
+    Ref<Node> followed;                   ///< By the camera.
+    float line = 0;                       ///< The height that the camera keeps 1 above.
+    float lastCameraY = 0;
 };
 
 /// What still lies under a button at some shape of screen, and takes its level redrawn to clear: stars higher than a
@@ -192,6 +346,26 @@ TEST_P(HudClearance, WhatMattersIsClearOfTheHud) {
             ADD_FAILURE() << what << ", first after " << fault.first << " s, " << fault.frames << " frames";
         }
     }
+}
+
+TEST_P(HudClearance, TheCameraHoldsStillWhileTheHeroKeepsItsHeight) {
+    session.RunScript("level " + std::get<0>(GetParam()) + "\nuntil playing", "opening");
+    double seconds = 0;
+    session.draw = [&] {
+        seconds += 1.0 / session.Settings().hz;
+        Look(seconds);
+    };
+    session.RunScript("solve", "solution");
+    session.draw = nullptr;
+
+    const std::vector<Bob> bobs = Bobs(moments);
+    std::string told;
+    for (const Bob& bob : bobs) told += fmt::format(" by {:.2f} after {:.1f} s;", bob.swing, bob.seconds);
+    RecordProperty("bobs", static_cast<int>(bobs.size()));
+    fmt::print("camera bobs: {} {} {}{}\n", std::get<0>(GetParam()), std::get<1>(GetParam()).name, bobs.size(), told);
+    // Once in a solution it may still let go of one sink and find another soon after, as when a taller hero takes
+    // over; more is a camera that rocks.
+    EXPECT_LE(bobs.size(), 1U) << "the camera swings" << told;
 }
 
 std::string CaseName(const testing::TestParamInfo<std::tuple<std::string, Shape>>& info) {
