@@ -363,9 +363,7 @@ TEST_P(HudClearance, TheCameraHoldsStillWhileTheHeroKeepsItsHeight) {
     for (const Bob& bob : bobs) told += fmt::format(" by {:.2f} after {:.1f} s;", bob.swing, bob.seconds);
     RecordProperty("bobs", static_cast<int>(bobs.size()));
     fmt::print("camera bobs: {} {} {}{}\n", std::get<0>(GetParam()), std::get<1>(GetParam()).name, bobs.size(), told);
-    // Once in a solution it may still let go of one sink and find another soon after, as when a taller hero takes
-    // over; more is a camera that rocks.
-    EXPECT_LE(bobs.size(), 1U) << "the camera swings" << told;
+    EXPECT_TRUE(bobs.empty()) << "the camera swings" << told;
 }
 
 std::string CaseName(const testing::TestParamInfo<std::tuple<std::string, Shape>>& info) {
