@@ -32,6 +32,15 @@ constexpr float STOREY = 3.5f;
 /// needed less for so many seconds on end. So a hero that turns about or walks to and fro does not rock it.
 constexpr float KEEP_REACH = 1.5f;
 constexpr float RISE_DELAY = 1;
+/// Less need than this does not start that delay: what the camera shows shifts a little as it pans.
+constexpr float SINK_TOLERANCE = 0.05f;
+/// Panning after a hero that walks away from something slides it under the buttons at the bottom; a sink for it would
+/// be over as soon as the hero is gone. So what a hero goes away from faster than this, in units a second, makes the
+/// camera sink only while it will still lie within the nearer reach after so many seconds; once sunk, it counts in
+/// full.
+constexpr float LEAVING_SPEED = 1;
+constexpr float NEAR_REACH = 5;
+constexpr float LEAVING_AHEAD = 0.5f;
 /// A jump from the ground lifts a hero this far.
 constexpr float JUMP_HEIGHT = 2.45f;
 /// How fast the sink changes, in units a second: it comes at once for what must be seen, and goes gently.
@@ -92,7 +101,10 @@ private:
 
     void OnTarget(Node& target) {
         const bool first = !m_target;
-        if (m_target != &target) m_heroTop = 0;
+        if (m_target != &target) {
+            m_heroTop = 0;
+            m_walk = 0;
+        }
         m_target = target;
         m_standY = target.Position().y;
         if (!first) return;
@@ -128,6 +140,10 @@ private:
         if (dt > 0 && std::abs(step) < SLOPE_STEP) m_climb += (step / dt - m_climb) * std::min(dt / CLIMB_SECONDS, 1.f);
         m_lead = std::clamp(m_climb * smoothTime, -MOST_DROP, MOST_DROP);
         m_lastStandY = m_standY;
+        // A change of hero or a revival moves the aim at once: that is no walk.
+        const float stepX = aim.x - m_lastAimX;
+        if (dt > 0 && std::abs(stepX) < 1) m_walk += (stepX / dt - m_walk) * std::min(dt / CLIMB_SECONDS, 1.f);
+        m_lastAimX = aim.x;
         const float goal = SinkGoal(wanted, aim.x);
         // It rises gently once it has done its job, but at once when the hero in control needs room above.
         const float speed = goal > m_drop || m_drop > m_most ? SINK_SPEED : RISE_SPEED;
@@ -181,16 +197,21 @@ private:
             most = std::min(most, Headroom(seen).value_or(FAR));
             const float drop = HudCover::Rise(seen.Shifted({0, std::min(m_lead, 0.f)}), m_below, MOST_DROP).value_or(0);
             kept = std::max(kept, drop);
-            if (off <= REACH) now = std::max(now, drop);
+            const bool leaving = std::abs(m_walk) > LEAVING_SPEED && (box.Centre().x - heroX) * m_walk < 0;
+            const float reach = leaving && m_sink <= 0 ? NEAR_REACH - std::abs(m_walk) * LEAVING_AHEAD : REACH;
+            if (off <= reach) now = std::max(now, drop);
         }
         now = std::min(now, most);
         kept = std::min(kept, most);
         if (now >= m_sink) {
             m_sink = now;
             m_lowFor = 0;
-        } else if (kept < m_sink) {
+        } else if (kept < m_sink - SINK_TOLERANCE) {
             m_lowFor += Time::Delta();
-            if (m_lowFor >= RISE_DELAY) m_sink = kept;
+            if (m_lowFor >= RISE_DELAY) {
+                m_sink = kept;
+                m_lowFor = 0;
+            }
         } else {
             m_lowFor = 0;
         }
@@ -293,7 +314,9 @@ private:
     float m_heroTop = 0;  ///< How far above its feet the hero in control is drawn.
     float m_heroHalfWidth = 0;
     float m_lastStandY = 0;
-    float m_climb = 0;     ///< Units a second, up.
+    float m_climb = 0;  ///< Units a second, up.
+    float m_lastAimX = 0;
+    float m_walk = 0;      ///< Units a second, to the right.
     float m_lead = 0;      ///< How far the camera trails the hero in control up or down.
     float m_sinkLine = 0;  ///< The line for which the sink was decided.
     float m_sink = 0;      ///< How far below the line's framing it means to be.

@@ -246,7 +246,8 @@ protected:
             }
         }
         // What the camera keeps in sight is held to what its sink can do, from its own framing. It never rises above
-        // that framing, so at the top of the screen only what the sink brings under the HUD counts. At the bottom, what
+        // that framing, so at the top of the screen only what the sink brings under the HUD counts, but for a star that
+        // a jump reaches: whatever frames it there, the level must not hide it under the HUD. At the bottom, what
         // is clear from there is under a button only while the camera smooths its way down; and the hero in control
         // comes first: what would take a deeper sink than the hero at the top of its jump leaves room for is let be.
         const auto covered = [&](const std::string& what, const Rect& box, bool bySign, bool inSight) {
@@ -254,7 +255,8 @@ protected:
             for (const Seen& over : HudOver(bySign)) {
                 if (!over.box.Overlaps(box)) continue;
                 const Rect framed = box.Shifted({0, -sunk});
-                if (inSight && over.box.Centre().y > view.Centre().y && (!resting || over.box.Overlaps(framed)))
+                if (inSight && over.box.Centre().y > view.Centre().y &&
+                    (!resting || (!bySign && over.box.Overlaps(framed))))
                     continue;
                 const float need = over.box.max.y - framed.min.y;
                 if (inSight && over.box.Centre().y < view.Centre().y &&
@@ -363,9 +365,7 @@ TEST_P(HudClearance, TheCameraHoldsStillWhileTheHeroKeepsItsHeight) {
     for (const Bob& bob : bobs) told += fmt::format(" by {:.2f} after {:.1f} s;", bob.swing, bob.seconds);
     RecordProperty("bobs", static_cast<int>(bobs.size()));
     fmt::print("camera bobs: {} {} {}{}\n", std::get<0>(GetParam()), std::get<1>(GetParam()).name, bobs.size(), told);
-    // Once in a solution it may still let go of one sink and find another soon after, as when a taller hero takes
-    // over; more is a camera that rocks.
-    EXPECT_LE(bobs.size(), 1U) << "the camera swings" << told;
+    EXPECT_TRUE(bobs.empty()) << "the camera swings" << told;
 }
 
 std::string CaseName(const testing::TestParamInfo<std::tuple<std::string, Shape>>& info) {
