@@ -130,9 +130,14 @@ const Player* ObjectHint::Speaker() {
     return speaker && speaker->GetNode().IsActive() ? speaker : nullptr;
 }
 
+bool ObjectHint::InView(const Rect& box) const {
+    // Beside a speaker out of view, it may stay out of view with it rather than come in over another hero.
+    const Rect view = Screen::View();
+    return Inside(box, view) || (m_away && !Overlap(box, view));
+}
+
 bool ObjectHint::IsFree(const Rect& box) const {
-    return Inside(box, Screen::View()) &&
-           std::ranges::none_of(m_covers, [&](const Rect& cover) { return Overlap(box, cover); });
+    return InView(box) && std::ranges::none_of(m_covers, [&](const Rect& cover) { return Overlap(box, cover); });
 }
 
 std::optional<Vec2> ObjectHint::WayOut(Vec2 at, Vec2 size, float most, Vec2 near) {
@@ -142,6 +147,12 @@ std::optional<Vec2> ObjectHint::WayOut(Vec2 at, Vec2 size, float most, Vec2 near
     const Rect view = Screen::View();
     m_along.assign({0, view.min.x - box.min.x, view.max.x - box.max.x});
     m_across.assign({0, view.min.y - box.min.y, view.max.y - box.max.y});
+    if (m_away) {
+        m_along.push_back(view.min.x - box.max.x);
+        m_along.push_back(view.max.x - box.min.x);
+        m_across.push_back(view.min.y - box.max.y);
+        m_across.push_back(view.max.y - box.min.y);
+    }
     for (const Rect& cover : m_covers) {
         m_along.push_back(cover.min.x - box.max.x);
         m_along.push_back(cover.max.x - box.min.x);
@@ -182,7 +193,6 @@ std::optional<Vec2> ObjectHint::LeastCovered(Vec2 at, Vec2 size, float most, Vec
     // Of the moves that `WayOut` weighed last, those clear of the HUD and in view; the heroes cover as little of it as
     // can be, and it goes no further than it must for that.
     const Rect box = BubbleAt(at, size);
-    const Rect view = Screen::View();
     const auto hud = std::span(m_covers).first(m_hud);
     const auto heroes = std::span(m_covers).subspan(m_hud);
     std::optional<Vec2> best;
@@ -191,7 +201,7 @@ std::optional<Vec2> ObjectHint::LeastCovered(Vec2 at, Vec2 size, float most, Vec
         for (const float dy : m_across) {
             const Vec2 by{dx, dy};
             const Rect moved = box.Shifted(by);
-            if (by.Length() > most || !Inside(moved, view) ||
+            if (by.Length() > most || !InView(moved) ||
                 std::ranges::any_of(hud, [&](const Rect& cover) { return Overlap(moved, cover); }))
                 continue;
             float covered = 0;
@@ -327,14 +337,20 @@ void ObjectHint::Move(Vec2 target, Vec2 size) {
         m_placed = true;
         return;
     }
+    // Beside a speaker out of view, it glides out of view with it, under the HUD if that is the way.
+    m_passing = m_passing || m_away;
     if (!m_passing && !clearOfHud(m_at)) {
         // The HUD has come onto it, with the camera or a button that slides in: it makes way as fast as it may.
         Vec2 out = OutOfHud(m_at, size) - m_at;
-        if (const float length = out.Length(); length > TOP_SPEED * delta) out = out * (TOP_SPEED * delta / length);
-        m_at += out;
-        m_target = target;
-        m_speed = {};
-        return;
+        // With no way out near, or none clear of the heroes, it glides on to its place, under the HUD.
+        m_passing = out == Vec2{} || !IsFree(BubbleAt(m_at + out, size));
+        if (!m_passing) {
+            if (const float length = out.Length(); length > TOP_SPEED * delta) out = out * (TOP_SPEED * delta / length);
+            m_at += out;
+            m_target = target;
+            m_speed = {};
+            return;
+        }
     }
     const Vec2 from = m_at;
     Glide(target, delta);
@@ -378,6 +394,7 @@ void ObjectHint::OnAfterUpdate() {
     const Vec2 anchor = parent ? parent->ToWorld(m_bubbleAt) : m_bubbleAt;
     const Vec2 size = body->WorldBounds().Size();
     const Player* speaker = Speaker();
+    m_away = speaker && !Overlap(speaker->Skeleton().WorldBounds(), Screen::View());
 
     HudCover::Covers(HUD_MARGIN, m_covers);
     m_hud = m_covers.size();
