@@ -47,6 +47,8 @@ constexpr float STALL = 0.25f;
 constexpr float FOLLOW = 12;
 /// How fast a hero's jump slows, in units a second squared: it rises 2.45 in 0.36 s.
 constexpr float JUMP_GRAVITY = 38;
+/// How far ahead, in seconds, it keeps clear of where a hero in the air is going.
+constexpr float AHEAD = 0.2f;
 
 /// Touching is clear.
 bool Overlap(const Rect& a, const Rect& b) {
@@ -140,6 +142,22 @@ bool ObjectHint::IsFree(const Rect& box) const {
     return InView(box) && std::ranges::none_of(m_covers, [&](const Rect& cover) { return Overlap(box, cover); });
 }
 
+int ObjectHint::Crossing(Vec2 from, Vec2 to, Vec2 size) const {
+    const Rect box = BubbleAt(from, size);
+    const auto hud = std::span(m_covers).first(m_hud);
+    const auto heroes = std::span(m_covers).subspan(m_hud);
+    int crossed = 0;
+    for (const float share : {0.2f, 0.4f, 0.6f, 0.8f}) {
+        const Vec2 step = (to - from) * share;
+        const Rect passing = box.Shifted(step);
+        if (std::ranges::any_of(hud, [&](const Rect& cover) { return Overlap(passing, cover); })) return 2;
+        const Rect words = m_words.Shifted(from + step);
+        if (std::ranges::any_of(heroes, [&](const Rect& hero) { return Overlap(words, hero.Grown(-HERO_MARGIN)); }))
+            crossed = 1;
+    }
+    return crossed;
+}
+
 std::optional<Vec2> ObjectHint::WayOut(Vec2 at, Vec2 size, float most, Vec2 near) {
     const Rect box = BubbleAt(at, size);
     // Each thing in the way offers four ways past it, and the view's edges four ways into it; two of them, one across
@@ -159,27 +177,20 @@ std::optional<Vec2> ObjectHint::WayOut(Vec2 at, Vec2 size, float most, Vec2 near
         m_across.push_back(cover.min.y - box.max.y);
         m_across.push_back(cover.max.y - box.min.y);
     }
-    // Gliding there from `near` should not take it under the HUD on the way.
-    const auto hud = std::span(m_covers).first(m_hud);
-    const auto underway = [&](Vec2 by) {
-        const Vec2 from = near - at;
-        for (const float share : {0.2f, 0.4f, 0.6f, 0.8f}) {
-            const Rect passing = box.Shifted(from + (by - from) * share);
-            if (std::ranges::any_of(hud, [&](const Rect& cover) { return Overlap(passing, cover); })) return true;
-        }
-        return false;
-    };
+    // Gliding there from `near` should not take it under the HUD on the way, nor its words under a hero.
+    const auto underway = [&](Vec2 by) { return Crossing(near, at + by, size); };
     std::optional<Vec2> best;
     float nearest = 0;
-    bool crosses = true;
+    int crosses = 2;
     for (const float dx : m_along) {
         for (const float dy : m_across) {
             const Vec2 by{dx, dy};
             // A place under the speaker's feet, over the earth it stands on, counts as that much further.
             const float distance = (at + by - near).Length() + (at.y + by.y < m_feet ? UNDERFOOT : 0);
-            if (by.Length() > most || (best && !crosses && distance >= nearest) || !IsFree(box.Shifted(by))) continue;
-            const bool under = underway(by);
-            if (!best || (crosses && !under) || (under == crosses && distance < nearest)) {
+            if (by.Length() > most || (best && crosses == 0 && distance >= nearest) || !IsFree(box.Shifted(by)))
+                continue;
+            const int under = underway(by);
+            if (!best || under < crosses || (under == crosses && distance < nearest)) {
                 best = by;
                 nearest = distance;
                 crosses = under;
@@ -395,6 +406,11 @@ void ObjectHint::OnAfterUpdate() {
     const Vec2 size = body->WorldBounds().Size();
     const Player* speaker = Speaker();
     m_away = speaker && !Overlap(speaker->Skeleton().WorldBounds(), Screen::View());
+    if (const Node* words = m_anim->FindChild("words"); words && words->Get<Drawable>()) {
+        m_words = words->Get<Drawable>()->WorldBounds().Shifted(-m_anim->Position());
+    } else {
+        m_words = Rect::Around({}, size);
+    }
 
     HudCover::Covers(HUD_MARGIN, m_covers);
     m_hud = m_covers.size();
@@ -403,8 +419,12 @@ void ObjectHint::OnAfterUpdate() {
         const Player* hero = Player::Find(type);
         if (!hero || !hero->GetNode().IsActive()) continue;
         Rect box = hero->Skeleton().WorldBounds();
-        if (const auto* motion = hero->GetNode().Get<Body>(); motion && motion->Velocity().y > 0)
-            box.max.y += motion->Velocity().y * motion->Velocity().y / (2 * JUMP_GRAVITY);
+        if (const auto* motion = hero->GetNode().Get<Body>()) {
+            const Vec2 speed = motion->Velocity();
+            if (speed.y > 0) box.max.y += speed.y * speed.y / (2 * JUMP_GRAVITY);
+            // In the air it cannot turn: the way it is going, a little ahead.
+            if (!hero->isGrounded()) (speed.x < 0 ? box.min.x : box.max.x) += speed.x * AHEAD;
+        }
         m_covers.push_back(box.Grown(HERO_MARGIN));
     }
 

@@ -38,6 +38,9 @@ private:
     /// Wholly in view; or wholly out of it, beside a speaker that is out of view too.
     bool InView(const Rect& box) const;
     bool IsFree(const Rect& box) const;
+    /// What a glide from one place to another passes: 2 when under the HUD, else 1 when its words pass under a hero,
+    /// else 0.
+    int Crossing(Vec2 from, Vec2 to, Vec2 size) const;
     /// Where a bubble that would stand there goes to be clear of the HUD alone.
     Vec2 OutOfHud(Vec2 at, Vec2 size) const;
     /// Moves the bubble on towards `target` in this frame, keeping out from under the HUD.
@@ -74,6 +77,7 @@ private:
     size_t m_hud = 0;     ///< Of the covers, those of the HUD.
     float m_feet = 0;     ///< Where the speaker stands: a bubble lower than that is over the earth.
     bool m_away = false;  ///< Whether the speaker is out of view.
+    Rect m_words;         ///< Where its words lie, from its middle.
     std::vector<float> m_along;
     std::vector<float> m_across;
 };
