@@ -47,6 +47,8 @@ constexpr float STALL = 0.25f;
 constexpr float FOLLOW = 12;
 /// How fast a hero's jump slows, in units a second squared: it rises 2.45 in 0.36 s.
 constexpr float JUMP_GRAVITY = 38;
+/// How far ahead, in seconds, it keeps clear of where a hero in the air is going.
+constexpr float AHEAD = 0.2f;
 
 /// Touching is clear.
 bool Overlap(const Rect& a, const Rect& b) {
@@ -130,9 +132,30 @@ const Player* ObjectHint::Speaker() {
     return speaker && speaker->GetNode().IsActive() ? speaker : nullptr;
 }
 
+bool ObjectHint::InView(const Rect& box) const {
+    // Beside a speaker out of view, it may stay out of view with it rather than come in over another hero.
+    const Rect view = Screen::View();
+    return Inside(box, view) || (m_away && !Overlap(box, view));
+}
+
 bool ObjectHint::IsFree(const Rect& box) const {
-    return Inside(box, Screen::View()) &&
-           std::ranges::none_of(m_covers, [&](const Rect& cover) { return Overlap(box, cover); });
+    return InView(box) && std::ranges::none_of(m_covers, [&](const Rect& cover) { return Overlap(box, cover); });
+}
+
+int ObjectHint::Crossing(Vec2 from, Vec2 to, Vec2 size) const {
+    const Rect box = BubbleAt(from, size);
+    const auto hud = std::span(m_covers).first(m_hud);
+    const auto heroes = std::span(m_covers).subspan(m_hud);
+    int crossed = 0;
+    for (const float share : {0.2f, 0.4f, 0.6f, 0.8f}) {
+        const Vec2 step = (to - from) * share;
+        const Rect passing = box.Shifted(step);
+        if (std::ranges::any_of(hud, [&](const Rect& cover) { return Overlap(passing, cover); })) return 2;
+        const Rect words = m_words.Shifted(from + step);
+        if (std::ranges::any_of(heroes, [&](const Rect& hero) { return Overlap(words, hero.Grown(-HERO_MARGIN)); }))
+            crossed = 1;
+    }
+    return crossed;
 }
 
 std::optional<Vec2> ObjectHint::WayOut(Vec2 at, Vec2 size, float most, Vec2 near) {
@@ -142,33 +165,32 @@ std::optional<Vec2> ObjectHint::WayOut(Vec2 at, Vec2 size, float most, Vec2 near
     const Rect view = Screen::View();
     m_along.assign({0, view.min.x - box.min.x, view.max.x - box.max.x});
     m_across.assign({0, view.min.y - box.min.y, view.max.y - box.max.y});
+    if (m_away) {
+        m_along.push_back(view.min.x - box.max.x);
+        m_along.push_back(view.max.x - box.min.x);
+        m_across.push_back(view.min.y - box.max.y);
+        m_across.push_back(view.max.y - box.min.y);
+    }
     for (const Rect& cover : m_covers) {
         m_along.push_back(cover.min.x - box.max.x);
         m_along.push_back(cover.max.x - box.min.x);
         m_across.push_back(cover.min.y - box.max.y);
         m_across.push_back(cover.max.y - box.min.y);
     }
-    // Gliding there from `near` should not take it under the HUD on the way.
-    const auto hud = std::span(m_covers).first(m_hud);
-    const auto underway = [&](Vec2 by) {
-        const Vec2 from = near - at;
-        for (const float share : {0.2f, 0.4f, 0.6f, 0.8f}) {
-            const Rect passing = box.Shifted(from + (by - from) * share);
-            if (std::ranges::any_of(hud, [&](const Rect& cover) { return Overlap(passing, cover); })) return true;
-        }
-        return false;
-    };
+    // Gliding there from `near` should not take it under the HUD on the way, nor its words under a hero.
+    const auto underway = [&](Vec2 by) { return Crossing(near, at + by, size); };
     std::optional<Vec2> best;
     float nearest = 0;
-    bool crosses = true;
+    int crosses = 2;
     for (const float dx : m_along) {
         for (const float dy : m_across) {
             const Vec2 by{dx, dy};
             // A place under the speaker's feet, over the earth it stands on, counts as that much further.
             const float distance = (at + by - near).Length() + (at.y + by.y < m_feet ? UNDERFOOT : 0);
-            if (by.Length() > most || (best && !crosses && distance >= nearest) || !IsFree(box.Shifted(by))) continue;
-            const bool under = underway(by);
-            if (!best || (crosses && !under) || (under == crosses && distance < nearest)) {
+            if (by.Length() > most || (best && crosses == 0 && distance >= nearest) || !IsFree(box.Shifted(by)))
+                continue;
+            const int under = underway(by);
+            if (!best || under < crosses || (under == crosses && distance < nearest)) {
                 best = by;
                 nearest = distance;
                 crosses = under;
@@ -182,7 +204,6 @@ std::optional<Vec2> ObjectHint::LeastCovered(Vec2 at, Vec2 size, float most, Vec
     // Of the moves that `WayOut` weighed last, those clear of the HUD and in view; the heroes cover as little of it as
     // can be, and it goes no further than it must for that.
     const Rect box = BubbleAt(at, size);
-    const Rect view = Screen::View();
     const auto hud = std::span(m_covers).first(m_hud);
     const auto heroes = std::span(m_covers).subspan(m_hud);
     std::optional<Vec2> best;
@@ -191,7 +212,7 @@ std::optional<Vec2> ObjectHint::LeastCovered(Vec2 at, Vec2 size, float most, Vec
         for (const float dy : m_across) {
             const Vec2 by{dx, dy};
             const Rect moved = box.Shifted(by);
-            if (by.Length() > most || !Inside(moved, view) ||
+            if (by.Length() > most || !InView(moved) ||
                 std::ranges::any_of(hud, [&](const Rect& cover) { return Overlap(moved, cover); }))
                 continue;
             float covered = 0;
@@ -327,14 +348,20 @@ void ObjectHint::Move(Vec2 target, Vec2 size) {
         m_placed = true;
         return;
     }
+    // Beside a speaker out of view, it glides out of view with it, under the HUD if that is the way.
+    m_passing = m_passing || m_away;
     if (!m_passing && !clearOfHud(m_at)) {
         // The HUD has come onto it, with the camera or a button that slides in: it makes way as fast as it may.
         Vec2 out = OutOfHud(m_at, size) - m_at;
-        if (const float length = out.Length(); length > TOP_SPEED * delta) out = out * (TOP_SPEED * delta / length);
-        m_at += out;
-        m_target = target;
-        m_speed = {};
-        return;
+        // With no way out near, or none clear of the heroes, it glides on to its place, under the HUD.
+        m_passing = out == Vec2{} || !IsFree(BubbleAt(m_at + out, size));
+        if (!m_passing) {
+            if (const float length = out.Length(); length > TOP_SPEED * delta) out = out * (TOP_SPEED * delta / length);
+            m_at += out;
+            m_target = target;
+            m_speed = {};
+            return;
+        }
     }
     const Vec2 from = m_at;
     Glide(target, delta);
@@ -378,6 +405,12 @@ void ObjectHint::OnAfterUpdate() {
     const Vec2 anchor = parent ? parent->ToWorld(m_bubbleAt) : m_bubbleAt;
     const Vec2 size = body->WorldBounds().Size();
     const Player* speaker = Speaker();
+    m_away = speaker && !Overlap(speaker->Skeleton().WorldBounds(), Screen::View());
+    if (const Node* words = m_anim->FindChild("words"); words && words->Get<Drawable>()) {
+        m_words = words->Get<Drawable>()->WorldBounds().Shifted(-m_anim->Position());
+    } else {
+        m_words = Rect::Around({}, size);
+    }
 
     HudCover::Covers(HUD_MARGIN, m_covers);
     m_hud = m_covers.size();
@@ -386,8 +419,12 @@ void ObjectHint::OnAfterUpdate() {
         const Player* hero = Player::Find(type);
         if (!hero || !hero->GetNode().IsActive()) continue;
         Rect box = hero->Skeleton().WorldBounds();
-        if (const auto* motion = hero->GetNode().Get<Body>(); motion && motion->Velocity().y > 0)
-            box.max.y += motion->Velocity().y * motion->Velocity().y / (2 * JUMP_GRAVITY);
+        if (const auto* motion = hero->GetNode().Get<Body>()) {
+            const Vec2 speed = motion->Velocity();
+            if (speed.y > 0) box.max.y += speed.y * speed.y / (2 * JUMP_GRAVITY);
+            // In the air it cannot turn: the way it is going, a little ahead.
+            if (!hero->isGrounded()) (speed.x < 0 ? box.min.x : box.max.x) += speed.x * AHEAD;
+        }
         m_covers.push_back(box.Grown(HERO_MARGIN));
     }
 

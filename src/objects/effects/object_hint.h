@@ -35,7 +35,12 @@ private:
     /// When no way out is free: of the moves that `WayOut` has just weighed, the one under which the heroes cover
     /// least of the bubble, clear of the HUD and in view.
     std::optional<Vec2> LeastCovered(Vec2 at, Vec2 size, float most, Vec2 near) const;
+    /// Wholly in view; or wholly out of it, beside a speaker that is out of view too.
+    bool InView(const Rect& box) const;
     bool IsFree(const Rect& box) const;
+    /// What a glide from one place to another passes: 2 when under the HUD, else 1 when its words pass under a hero,
+    /// else 0.
+    int Crossing(Vec2 from, Vec2 to, Vec2 size) const;
     /// Where a bubble that would stand there goes to be clear of the HUD alone.
     Vec2 OutOfHud(Vec2 at, Vec2 size) const;
     /// Moves the bubble on towards `target` in this frame, keeping out from under the HUD.
@@ -69,8 +74,10 @@ private:
     /// What it keeps clear of in the world of now: first the HUD, then the heroes. Kept, so that a frame allocates
     /// nothing.
     std::vector<Rect> m_covers;
-    size_t m_hud = 0;  ///< Of the covers, those of the HUD.
-    float m_feet = 0;  ///< Where the speaker stands: a bubble lower than that is over the earth.
+    size_t m_hud = 0;     ///< Of the covers, those of the HUD.
+    float m_feet = 0;     ///< Where the speaker stands: a bubble lower than that is over the earth.
+    bool m_away = false;  ///< Whether the speaker is out of view.
+    Rect m_words;         ///< Where its words lie, from its middle.
     std::vector<float> m_along;
     std::vector<float> m_across;
 };

@@ -149,20 +149,19 @@ protected:
     std::map<const ObjectHint*, Watch> watches;
 };
 
-/// Where a hero still passes over a bubble's words for longer at some shape of screen: the heroes crowd round it and
-/// the view leaves no free room near it between them, the floor and the HUD, so it takes the place they cover least.
+/// Where a hero still passes over a bubble's words for longer at some shape of screen, and why no place near is free.
 const std::set<std::pair<std::string_view, std::string_view>> STILL_UNDER{
-    {"level-01", "the hint at 21.0, 0.0"},       {"level-01", "the hint at 42.5, 0.0"},
-    {"level-02", "the hint at 47.5, 0.0"},       {"level-03", "the hint at 20.7, 0.0"},
-    {"level-03", "the hint at 39.5, 0.0"},       {"level-03", "the hint at 51.8, 0.0"},
-    {"level-04", "the hint at 11.8, 0.0"},       {"level-04", "the hint at 41.8, 0.1"},
-    {"level-06-boss", "the hint at 50.5, 7.6"},  {"level-07", "the hint at 14.8, 0.0"},
-    {"level-07", "the hint at 21.2, 6.5"},       {"level-08", "the hint at 13.3, 0.0"},
-    {"level-08", "the hint at 25.8, -1.0"},      {"level-08", "the hint at 59.3, 0.0"},
-    {"level-09-bonus", "the hint at 17.5, 1.0"}, {"level-10", "the hint at 14.5, -1.0"},
-    {"level-10", "the hint at 29.8, 1.5"},       {"level-12-boss", "the hint at 25.2, 0.0"},
-    {"level-15", "the hint at 65.5, 0.0"},       {"level-22", "the hint at 25.2, -2.2"},
-    {"level-22", "the hint at 46.8, 0.0"},
+    // The pig walks in under it and jumps beside the cow resting on the ledge over it: every free place near enough
+    // to belong to the pig lies on the far side of the cow.
+    {"level-03", "the hint at 20.7, 0.0"},
+    // The pig stands on the ledge just over the resting cow and chick: above it is the HUD, below it those two.
+    {"level-04", "the hint at 41.8, 0.1"},
+    // The pig rides on the cow as it walks, a stack nearly as tall as the room under the HUD: the bubble beside it
+    // brushes the pig for a frame or two longer.
+    {"level-07", "the hint at 21.2, 6.5"},
+    // The camera follows the chick away, down and left, while the pig and the cow rest in the zone: at the view's
+    // edge, between them, the floor and the HUD, nothing near is free.
+    {"level-10", "the hint at 29.8, 1.5"},
 };
 
 TEST_P(HintBubble, StandsBesideItsSpeakerClearOfEveryHeroAndGlides) {
