@@ -20,6 +20,8 @@ namespace {
 constexpr float HUD_MARGIN = 0.15f;
 /// Room between a bubble and a hero, which it keeps while it glides out of the way.
 constexpr float HERO_MARGIN = 0.2f;
+/// Between two bubbles that show at once.
+constexpr float BUBBLE_MARGIN = 0.05f;
 /// How far the tail reaches beyond the bubble's edge, with a little room.
 constexpr float TAIL = 0.28f;
 /// Of the bubble's ends, which stay at least this far beyond the middle of the hero it speaks to.
@@ -426,6 +428,12 @@ void ObjectHint::OnAfterUpdate() {
             if (!hero->isGrounded()) (speed.x < 0 ? box.min.x : box.max.x) += speed.x * AHEAD;
         }
         m_covers.push_back(box.Grown(HERO_MARGIN));
+    }
+    // Another bubble that shows stands in the way as a hero does: one over the other, neither can be read.
+    for (const ObjectHint* other : Enabled()) {
+        if (other == this || !other->m_placed || !other->m_anim || !other->m_anim->IsActive()) continue;
+        if (const auto* drawn = other->m_anim->Get<Drawable>())
+            m_covers.push_back(drawn->WorldBounds().Grown(BUBBLE_MARGIN));
     }
 
     // Where the level puts it, slid along so that the hero it speaks to stays under it.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/enums.h"
-#include "engine/scene/component.h"
+#include "engine/scene/listed.h"
 
 namespace grove {
 
@@ -13,7 +13,7 @@ class Player;
 
 /// Shows a hint while a hero stands in its zone, in a bubble that stands beside the hero it speaks to: clear of every
 /// hero and of the HUD, gliding to any new place, its tail on that hero.
-class ObjectHint final : public Component {
+class ObjectHint final : public Listed<ObjectHint> {
 public:
     void Describe(Fields& fields) override;
 

@@ -85,7 +85,9 @@ struct Watch {
     int worstCovered = 0;
     int offRun = 0;
     int worstOff = 0;
-    float fastest = 0;  ///< Units a second.
+    int stackedRun = 0;
+    int worstStacked = 0;  ///< Frames on end for which another bubble lay over its words.
+    float fastest = 0;     ///< Units a second.
     bool shown = false;
     Vec2 last;
 };
@@ -106,7 +108,7 @@ protected:
             // What is out of view, the player does not see.
             if (!bubble || !bubble->IsActive() || !bubble->Get<Drawable>()->WorldBounds().Overlaps(Screen::View())) {
                 watch.shown = false;
-                watch.coveredRun = watch.offRun = 0;
+                watch.coveredRun = watch.offRun = watch.stackedRun = 0;
                 return;
             }
             if (watch.what.empty()) {
@@ -135,6 +137,16 @@ protected:
             watch.coveredRun = covered ? watch.coveredRun + 1 : 0;
             watch.worstCovered = std::max(watch.worstCovered, watch.coveredRun);
 
+            // Nor does another bubble lie over its words.
+            bool stacked = false;
+            SceneTree::Top().ForEach<ObjectHint>([&](ObjectHint& other) {
+                const Node* over = other.GetNode().FindChild("bubble");
+                if (&other != &hint && over && over->IsActive() && Covers(over->Get<Drawable>()->WorldBounds(), words))
+                    stacked = true;
+            });
+            watch.stackedRun = stacked ? watch.stackedRun + 1 : 0;
+            watch.worstStacked = std::max(watch.worstStacked, watch.stackedRun);
+
             // The tail is drawn pointing down its own y axis.
             const Node& tail = *bubble->FindChild("tail");
             // A speaker over the bubble itself leaves its tail nothing to point at.
@@ -151,6 +163,9 @@ protected:
 
 /// Where a hero still passes over a bubble's words for longer at some shape of screen, and why no place near is free.
 const std::set<std::pair<std::string_view, std::string_view>> STILL_UNDER{
+    // Two bubbles show at once beside the stacked heroes, and at 4:3 the room that keeps them apart leaves this one
+    // none that a hero does not cross for a moment.
+    {"level-01", "the hint at 42.5, 0.0"},
     // The pig walks in under it and jumps beside the cow resting on the ledge over it: every free place near enough
     // to belong to the pig lies on the far side of the cow.
     {"level-03", "the hint at 20.7, 0.0"},
@@ -177,6 +192,7 @@ TEST_P(HintBubble, StandsBesideItsSpeakerClearOfEveryHeroAndGlides) {
         if (!STILL_UNDER.contains({layout, watch.what})) {
             EXPECT_LE(watch.worstCovered, brief) << watch.what << " lies under a hero";
         }
+        EXPECT_LE(watch.worstStacked, brief) << watch.what << " lies under another bubble";
         EXPECT_LE(watch.fastest, GLIDE) << watch.what << " leaps";
         EXPECT_LE(watch.worstOff, brief) << watch.what << " points away from its speaker";
     }
