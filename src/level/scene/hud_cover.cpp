@@ -8,14 +8,6 @@
 #include "engine/ui/hit_test.h"
 
 namespace grove {
-namespace {
-
-/// Touching is clear: a box moved up to a cover's edge is out from under it.
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && a.max.x > b.min.x && a.min.y < b.max.y && a.max.y > b.min.y;
-}
-
-}  // namespace
 
 GROVE_COMPONENT(HudCover);
 
@@ -50,7 +42,7 @@ Vec2 HudCover::Clearance(const Rect& box, float margin, const Rect& within) {
     static std::vector<float> along;
     Covers(margin, covers);
     const auto clear = [&](Vec2 by) {
-        return std::ranges::none_of(covers, [&](const Rect& cover) { return Overlap(box.Shifted(by), cover); });
+        return std::ranges::none_of(covers, [&](const Rect& cover) { return Crosses(box.Shifted(by), cover); });
     };
     if (clear({})) return {};
     const auto inside = [&](Vec2 by) {
@@ -85,7 +77,7 @@ Vec2 HudCover::Clearance(const Rect& box, float margin, const Rect& within) {
 
 std::optional<float> HudCover::Rise(const Rect& box, std::span<const Rect> covers, float most) {
     const auto clear = [&](float by) {
-        return std::ranges::none_of(covers, [&](const Rect& cover) { return Overlap(box.Shifted({0, by}), cover); });
+        return std::ranges::none_of(covers, [&](const Rect& cover) { return Crosses(box.Shifted({0, by}), cover); });
     };
     if (clear(0)) return 0.f;
     // Clear of them all, its bottom stands on the top of one of them.

@@ -8,6 +8,11 @@
 
 namespace grove {
 
+/// Whether two boxes share more than an edge: a box moved up to a cover's edge is out from under it.
+inline bool Crosses(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && a.max.x > b.min.x && a.min.y < b.max.y && a.max.y > b.min.y;
+}
+
 /// Marks a part of the HUD that lies over the level, such as a button or the title, so that what the level shows to
 /// be read can keep out from under it.
 class HudCover final : public Listed<HudCover> {

@@ -52,11 +52,6 @@ constexpr float JUMP_GRAVITY = 38;
 /// How far ahead, in seconds, it keeps clear of where a hero in the air is going.
 constexpr float AHEAD = 0.2f;
 
-/// Touching is clear.
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && a.max.x > b.min.x && a.min.y < b.max.y && a.max.y > b.min.y;
-}
-
 bool Inside(const Rect& box, const Rect& within) {
     return box.min.x >= within.min.x && box.max.x <= within.max.x && box.min.y >= within.min.y &&
            box.max.y <= within.max.y;
@@ -137,11 +132,11 @@ const Player* ObjectHint::Speaker() {
 bool ObjectHint::InView(const Rect& box) const {
     // Beside a speaker out of view, it may stay out of view with it rather than come in over another hero.
     const Rect view = Screen::View();
-    return Inside(box, view) || (m_away && !Overlap(box, view));
+    return Inside(box, view) || (m_away && !Crosses(box, view));
 }
 
 bool ObjectHint::IsFree(const Rect& box) const {
-    return InView(box) && std::ranges::none_of(m_covers, [&](const Rect& cover) { return Overlap(box, cover); });
+    return InView(box) && std::ranges::none_of(m_covers, [&](const Rect& cover) { return Crosses(box, cover); });
 }
 
 int ObjectHint::Crossing(Vec2 from, Vec2 to, Vec2 size) const {
@@ -152,9 +147,9 @@ int ObjectHint::Crossing(Vec2 from, Vec2 to, Vec2 size) const {
     for (const float share : {0.2f, 0.4f, 0.6f, 0.8f}) {
         const Vec2 step = (to - from) * share;
         const Rect passing = box.Shifted(step);
-        if (std::ranges::any_of(hud, [&](const Rect& cover) { return Overlap(passing, cover); })) return 2;
+        if (std::ranges::any_of(hud, [&](const Rect& cover) { return Crosses(passing, cover); })) return 2;
         const Rect words = m_words.Shifted(from + step);
-        if (std::ranges::any_of(heroes, [&](const Rect& hero) { return Overlap(words, hero.Grown(-HERO_MARGIN)); }))
+        if (std::ranges::any_of(heroes, [&](const Rect& hero) { return Crosses(words, hero.Grown(-HERO_MARGIN)); }))
             crossed = 1;
     }
     return crossed;
@@ -215,11 +210,11 @@ std::optional<Vec2> ObjectHint::LeastCovered(Vec2 at, Vec2 size, float most, Vec
             const Vec2 by{dx, dy};
             const Rect moved = box.Shifted(by);
             if (by.Length() > most || !InView(moved) ||
-                std::ranges::any_of(hud, [&](const Rect& cover) { return Overlap(moved, cover); }))
+                std::ranges::any_of(hud, [&](const Rect& cover) { return Crosses(moved, cover); }))
                 continue;
             float covered = 0;
             for (const Rect& hero : heroes) {
-                if (!Overlap(moved, hero)) continue;
+                if (!Crosses(moved, hero)) continue;
                 const Vec2 common = moved.Intersection(hero).Size();
                 covered += common.x * common.y;
             }
@@ -247,7 +242,7 @@ Vec2 ObjectHint::OutOfHud(Vec2 at, Vec2 size) const {
     }
     const Rect moved = BubbleAt(at, size);
     const auto hud = std::span(m_covers).first(m_hud);
-    if (std::ranges::none_of(hud, [&](const Rect& cover) { return Overlap(moved, cover); })) return at;
+    if (std::ranges::none_of(hud, [&](const Rect& cover) { return Crosses(moved, cover); })) return at;
     const Vec2 within = HudCover::Clearance(moved, HUD_MARGIN, view);
     return at + (within != Vec2{} ? within : HudCover::Clearance(moved, HUD_MARGIN));
 }
@@ -342,7 +337,7 @@ void ObjectHint::Move(Vec2 target, Vec2 size) {
     const auto clearOfHud = [&](Vec2 at) {
         const Rect box = BubbleAt(at, size);
         return std::ranges::none_of(std::span(m_covers).first(m_hud),
-                                    [&](const Rect& cover) { return Overlap(box, cover); });
+                                    [&](const Rect& cover) { return Crosses(box, cover); });
     };
     if (!m_placed) {
         m_at = m_target = target;
@@ -407,7 +402,7 @@ void ObjectHint::OnAfterUpdate() {
     const Vec2 anchor = parent ? parent->ToWorld(m_bubbleAt) : m_bubbleAt;
     const Vec2 size = body->WorldBounds().Size();
     const Player* speaker = Speaker();
-    m_away = speaker && !Overlap(speaker->Skeleton().WorldBounds(), Screen::View());
+    m_away = speaker && !Crosses(speaker->Skeleton().WorldBounds(), Screen::View());
     if (const Node* words = m_anim->FindChild("words"); words && words->Get<Drawable>()) {
         m_words = words->Get<Drawable>()->WorldBounds().Shifted(-m_anim->Position());
     } else {

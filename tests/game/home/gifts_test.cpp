@@ -40,6 +40,16 @@ protected:
 
     void Tap(const std::string& handler) { Play("until button " + handler + "\nwait 0.3\ntap " + handler); }
 
+    /// Leaves the pig's skin 2 the only one that the wheel can still give.
+    static void OwnEveryWheelSkinButThePigs2() {
+        for (const PlayerType hero : HEROES) {
+            for (const StoreSkinConfig& entry : MainModel::storeConfig.SkinsOf(hero)) {
+                const bool given = !entry.unlock_adventure && entry.collection_card <= 0;
+                if (given && !(hero == PlayerType::Pig && entry.skin == 2)) MainModel::BuySkin(entry.skin, hero);
+            }
+        }
+    }
+
     static void ExpectTheSkinShownIsWon() {
         const HeroTrio& heroes = *Scenes::FindNode("icon-skin")->Get<HeroTrio>();
         int shown = 0;
@@ -144,12 +154,7 @@ TEST_F(GiftsTest, TheWheelPaysTheSegmentUnderTheArrow) {
 
 TEST_F(GiftsTest, TheWheelsSkinIsOneThePlayerLacksAndCoinsOnceThereIsNone) {
     // Every skin that the wheel gives is owned but the pig's skin 2.
-    for (const PlayerType hero : HEROES) {
-        for (const StoreSkinConfig& entry : MainModel::storeConfig.SkinsOf(hero)) {
-            const bool given = !entry.unlock_adventure && entry.collection_card <= 0;
-            if (given && !(hero == PlayerType::Pig && entry.skin == 2)) MainModel::BuySkin(entry.skin, hero);
-        }
-    }
+    OwnEveryWheelSkinButThePigs2();
     Tap("LuckySpinOnclick");
     int skinPrizes = 0;
     for (int spin = 0; skinPrizes < 2 && spin < 200; ++spin) {
@@ -184,12 +189,7 @@ TEST_F(GiftsTest, TheWheelsSkinIsOneThePlayerLacksAndCoinsOnceThereIsNone) {
 // stored can be read, and the rest of the turn watched.
 TEST_F(GiftsTest, AGameClosedDuringTheTurnStoresWhatTheWheelStopsAtAndNoMore) {
     // The wheel's one skin left is the pig's skin 2, and the pig wears its own.
-    for (const PlayerType hero : HEROES) {
-        for (const StoreSkinConfig& entry : MainModel::storeConfig.SkinsOf(hero)) {
-            const bool given = !entry.unlock_adventure && entry.collection_card <= 0;
-            if (given && !(hero == PlayerType::Pig && entry.skin == 2)) MainModel::BuySkin(entry.skin, hero);
-        }
-    }
+    OwnEveryWheelSkinButThePigs2();
     Tap("LuckySpinOnclick");
     for (int spin = 0; !MainModel::OwnsSkin(2, PlayerType::Pig) && spin < 200; ++spin) {
         const Wealth before = Wealth::Now();

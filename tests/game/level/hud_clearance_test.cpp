@@ -16,6 +16,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/hit_test.h"
+#include "game/level/screen_shapes.h"
 #include "level/game_controller.h"
 #include "level/hero/player.h"
 #include "level/landscape/terrain.h"
@@ -29,14 +30,6 @@
 namespace grove {
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Shape {
-    const char* name;
-    int width;
-    int height;
-};
-
 /// How far from the hero in control things are what the player works with.
 constexpr float REACH = 5;
 /// Things further below its feet are a storey down, and the camera goes down with the hero that drops to them.
@@ -47,19 +40,6 @@ constexpr int COVER_ORDER = 500;
 constexpr float SIGHT_MARGIN = 0.1f;
 /// How far a jump from the ground lifts a hero, as the level guide measures it.
 constexpr float JUMP = 2.45f;
-
-constexpr Shape SHAPES[] = {{"wide", 1920, 1080}, {"square", 1440, 1080}, {"widest", 2520, 1080}};
-
-/// The shipped layouts whose names hold that part.
-std::vector<std::string> Layouts(std::string_view part = "") {
-    std::vector<std::string> layouts;
-    for (const auto& file : fs::directory_iterator(fs::path(SOURCE_DIR) / "content/levels")) {
-        const std::string name = file.path().stem().string();
-        if (file.path().extension() == ".play" && name.find(part) != std::string::npos) layouts.push_back(name);
-    }
-    std::ranges::sort(layouts);
-    return layouts;
-}
 
 /// The box around every drawable at or under the node that is part of the picture.
 std::optional<Rect> Drawn(const Node& node) {
@@ -291,6 +271,17 @@ protected:
         });
     }
 
+    /// Plays the solution from the end of the opening, looking at every frame.
+    void PlaySolution() {
+        double seconds = 0;
+        session.draw = [&] {
+            seconds += 1.0 / session.Settings().hz;
+            Look(seconds);
+        };
+        session.RunScript("solve", "solution");
+        session.draw = nullptr;
+    }
+
     /// The height of the camera's centre by its own rules: 1 above its line, within the map's borders.
     float OwnFraming(const Rect& view) const {
         const LayerMask borders = LayerMask::Of({"border"});
@@ -333,13 +324,7 @@ TEST_P(HudClearance, WhatMattersIsClearOfTheHud) {
     // The opening's framing is what the player studies first.
     Look(0);
     for (auto& [what, fault] : faults) fault.frames = std::numeric_limits<int>::max();
-    double seconds = 0;
-    session.draw = [&] {
-        seconds += 1.0 / session.Settings().hz;
-        Look(seconds);
-    };
-    session.RunScript("solve", "solution");
-    session.draw = nullptr;
+    PlaySolution();
 
     const int brief = session.Settings().hz / 4;
     for (const auto& [what, fault] : faults) {
@@ -352,13 +337,7 @@ TEST_P(HudClearance, WhatMattersIsClearOfTheHud) {
 
 TEST_P(HudClearance, TheCameraHoldsStillWhileTheHeroKeepsItsHeight) {
     session.RunScript("level " + std::get<0>(GetParam()) + "\nuntil playing", "opening");
-    double seconds = 0;
-    session.draw = [&] {
-        seconds += 1.0 / session.Settings().hz;
-        Look(seconds);
-    };
-    session.RunScript("solve", "solution");
-    session.draw = nullptr;
+    PlaySolution();
 
     const std::vector<Bob> bobs = Bobs(moments);
     std::string told;
@@ -368,14 +347,8 @@ TEST_P(HudClearance, TheCameraHoldsStillWhileTheHeroKeepsItsHeight) {
     EXPECT_TRUE(bobs.empty()) << "the camera swings" << told;
 }
 
-std::string CaseName(const testing::TestParamInfo<std::tuple<std::string, Shape>>& info) {
-    std::string name = std::get<0>(info.param) + "_" + std::get<1>(info.param).name;
-    std::ranges::replace(name, '-', '_');
-    return name;
-}
-
 INSTANTIATE_TEST_SUITE_P(Levels, HudClearance,
-                         testing::Combine(testing::ValuesIn(Layouts()), testing::ValuesIn(SHAPES)), CaseName);
+                         testing::Combine(testing::ValuesIn(Layouts()), testing::ValuesIn(SHAPES)), ShapeCaseName);
 
 using FlightClearance = HudClearance;
 
@@ -397,7 +370,8 @@ TEST_P(FlightClearance, TheChickThatRisesAllTheWayStaysBelowTheTitle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FlightClearance,
-                         testing::Combine(testing::ValuesIn(Layouts("-fly")), testing::ValuesIn(SHAPES)), CaseName);
+                         testing::Combine(testing::ValuesIn(Layouts("-fly")), testing::ValuesIn(SHAPES)),
+                         ShapeCaseName);
 
 class HintBubbles : public testing::TestWithParam<std::string> {
 protected:

@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/scene_tree.h"
+#include "game/level/screen_shapes.h"
 #include "level/hero/player.h"
 #include "objects/effects/object_hint.h"
 #include "platform/files.h"
@@ -21,13 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Shape {
-    const char* name;
-    int width;
-    int height;
-};
-
-constexpr Shape SHAPES[] = {{"wide", 1920, 1080}, {"square", 1440, 1080}, {"widest", 2520, 1080}};
 constexpr PlayerType HEROES[] = {PlayerType::Cow, PlayerType::Pig, PlayerType::Chick};
 
 /// Faster than this, in units a second, a bubble is seen to leap rather than glide.
@@ -39,15 +33,13 @@ constexpr float AIM = 0.3f;
 
 /// The shipped layouts with a solution and hint bubbles.
 std::vector<std::string> LayoutsWithHints() {
-    std::vector<std::string> layouts;
-    for (const auto& file : fs::directory_iterator(fs::path(SOURCE_DIR) / "content/levels")) {
-        if (file.path().extension() != ".play") continue;
-        std::ifstream map(fs::path(file.path()).replace_extension(".tmj"));
+    std::vector<std::string> layouts = Layouts();
+    std::erase_if(layouts, [](const std::string& layout) {
+        std::ifstream map(fs::path(SOURCE_DIR) / "content/levels" / (layout + ".tmj"));
         std::stringstream text;
         text << map.rdbuf();
-        if (text.str().find("\"type\": \"hint\"") != std::string::npos) layouts.push_back(file.path().stem().string());
-    }
-    std::ranges::sort(layouts);
+        return text.str().find("\"type\": \"hint\"") == std::string::npos;
+    });
     return layouts;
 }
 
@@ -198,14 +190,9 @@ TEST_P(HintBubble, StandsBesideItsSpeakerClearOfEveryHeroAndGlides) {
     }
 }
 
-std::string CaseName(const testing::TestParamInfo<std::tuple<std::string, Shape>>& info) {
-    std::string name = std::get<0>(info.param) + "_" + std::get<1>(info.param).name;
-    std::ranges::replace(name, '-', '_');
-    return name;
-}
-
 INSTANTIATE_TEST_SUITE_P(Levels, HintBubble,
-                         testing::Combine(testing::ValuesIn(LayoutsWithHints()), testing::ValuesIn(SHAPES)), CaseName);
+                         testing::Combine(testing::ValuesIn(LayoutsWithHints()), testing::ValuesIn(SHAPES)),
+                         ShapeCaseName);
 
 }  // namespace
 }  // namespace grove
