@@ -250,8 +250,8 @@ Vec2 ObjectHint::OutOfHud(Vec2 at, Vec2 size) const {
     const Rect moved = BubbleAt(at, size);
     const auto hud = std::span(m_covers).first(m_hud);
     if (std::ranges::none_of(hud, [&](const Rect& cover) { return Crosses(moved, cover); })) return at;
-    const Vec2 within = HudCover::Clearance(moved, HUD_MARGIN, view);
-    return at + (within != Vec2{} ? within : HudCover::Clearance(moved, HUD_MARGIN));
+    const Vec2 within = HudCover::Clearance(moved, HUD_MARGIN, view, Reader::Words);
+    return at + (within != Vec2{} ? within : HudCover::Clearance(moved, HUD_MARGIN, Reader::Words));
 }
 
 Vec2 ObjectHint::Place(Vec2 wanted, Vec2 size) {
@@ -416,7 +416,7 @@ void ObjectHint::OnAfterUpdate() {
         m_words = Rect::Around({}, size);
     }
 
-    HudCover::Covers(HUD_MARGIN, m_covers);
+    HudCover::Covers(HUD_MARGIN, m_covers, Reader::Words);
     m_hud = m_covers.size();
     // What each hero takes up, and in a jump the height it is still rising to.
     for (const PlayerType type : HEROES) {
