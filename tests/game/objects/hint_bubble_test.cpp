@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/scene_tree.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/label.h"
 #include "game/level/screen_shapes.h"
 #include "level/hero/player.h"
+#include "objects/common/hero_contact.h"
 #include "objects/effects/object_hint.h"
 #include "platform/files.h"
 #include "playtest/session.h"
@@ -56,6 +58,8 @@ constexpr float SHIFT = 0.01f;
 constexpr double SETTLED = 0.1;
 /// While its speaker walks or stands, a bubble moves at most once in this many seconds.
 constexpr double SELDOM = 2;
+/// How far below its speaker's feet a bubble may reach: no further than the ground's edge is drawn.
+constexpr float DEPTH = 0.02f;
 /// A hero that lands higher or lower than this takes its bubble with it: that is no move of the bubble's own.
 constexpr float STEP = 0.25f;
 constexpr double LANDING = 0.4;
@@ -125,10 +129,13 @@ std::vector<Piece> HudPieces() {
     return pieces;
 }
 
-/// The box a hero is drawn in: between two steps of the world, it is drawn part of the way from one to the next.
-Rect Drawn(const Player& hero) {
-    const Node& node = hero.GetNode();
-    return hero.Skeleton().WorldBounds().Shifted(node.DrawTransform().origin - node.Position());
+/// Whether any of the box lies in the ground, where no hero stands in for it.
+bool InTheEarth(const Rect& box) {
+    constexpr float TOUCH = 0.02f;
+    for (const Physics::Hit& hit : Physics::OverlapBox(box.Grown(-TOUCH), LayerMask::Of({"ground"}))) {
+        if (!hit.collider->IsTrigger() && !IsHeroPart(*hit.collider)) return true;
+    }
+    return false;
 }
 
 /// The shipped layouts with a solution and hint bubbles.
@@ -175,6 +182,7 @@ struct Watch {
     std::string what;
     int coveredRun = 0;
     int worstCovered = 0;
+    double coveredAt = 0;  ///< When the longest of those ended.
     int offRun = 0;
     int worstOff = 0;
     int stackedRun = 0;
@@ -198,10 +206,12 @@ struct Watch {
     bool moving = false;
     std::vector<double> moves;  ///< When each move began that began while its speaker walked or stood.
     int soon = 0;               ///< Of those moves, how many began within SELDOM of the one before.
-    float deepest = 0;          ///< How far below its speaker's feet it reached.
+    float deepest = 0;          ///< How far into the earth below its speaker's feet it reached.
+    double deepestAt = 0;
+    double spokenTo = -100;  ///< When it began to speak to the hero it speaks to.
 };
 
-/// Where a hero stands, in the middle of its drawn box at the height of the ground it last stood on.
+/// Where a hero stands: where its feet are drawn, at the height of the ground it last stood on.
 struct Standing {
     Vec2 at;
     bool grounded = false;
@@ -222,13 +232,15 @@ protected:
         for (const PlayerType type : HEROES) {
             const Player* hero = Player::Find(type);
             if (!hero || !hero->GetNode().IsActive()) continue;
-            const Rect box = Drawn(*hero);
+            // Drawn from its feet, which do not bob as its body does in a walk.
+            const Vec2 feet = hero->GetNode().DrawTransform().origin;
             Standing& standing = stands[static_cast<int>(type)];
             if (hero->isGrounded()) {
-                if (!standing.grounded && std::abs(box.min.y - standing.at.y) > STEP) standing.landed = seconds;
-                standing.at.y = box.min.y;
+                // Or it is taken there at once, through a door.
+                if (std::abs(feet.y - standing.at.y) > STEP) standing.landed = seconds;
+                standing.at.y = feet.y;
             }
-            standing.at.x = box.Centre().x;
+            standing.at.x = feet.x;
             standing.grounded = hero->isGrounded();
         }
         const std::vector<Piece> hud = HudPieces();
@@ -289,7 +301,10 @@ protected:
                 if (hero->isActive() && trunk && Covers(trunk->Bounds(), zone)) speaker = hero;
             }
             watch.coveredRun = covered ? watch.coveredRun + 1 : 0;
-            watch.worstCovered = std::max(watch.worstCovered, watch.coveredRun);
+            if (watch.coveredRun > watch.worstCovered) {
+                watch.worstCovered = watch.coveredRun;
+                watch.coveredAt = seconds;
+            }
 
             // Every piece of the HUD hides what lies under it.
             const auto over = std::ranges::find_if(hud, [&](const Piece& piece) { return Covers(piece.box, words); });
@@ -320,7 +335,16 @@ protected:
                     }
                 }
                 watch.beside = beside;
-                watch.deepest = std::max(watch.deepest, standing.at.y - body.min.y);
+                // Where its speaker stands on the ground, it keeps out of the earth below its feet; a hero that has
+                // just come down higher up, or a new speaker, takes a moment to bring it there.
+                if (watch.speaker != speaking) watch.spokenTo = seconds;
+                const bool settled = seconds - std::max(standing.landed, watch.spokenTo) > LANDING;
+                if (standing.grounded && settled && body.min.y < standing.at.y &&
+                    InTheEarth({body.min, {body.max.x, std::min(body.max.y, standing.at.y)}}) &&
+                    standing.at.y - body.min.y > watch.deepest) {
+                    watch.deepest = standing.at.y - body.min.y;
+                    watch.deepestAt = seconds;
+                }
             }
             watch.speaker = speaking;
 
@@ -379,14 +403,17 @@ TEST_P(HintBubble, StandsBesideItsSpeakerClearOfEveryHeroAndGlides) {
     for (const auto& [hint, watch] : watches) {
         if (watch.what.empty()) continue;
         if (!STILL_UNDER.contains({layout, watch.what})) {
-            EXPECT_LE(watch.worstCovered, brief) << watch.what << " lies under a hero";
+            EXPECT_LE(watch.worstCovered, brief) << watch.what << " lies under a hero at " << watch.coveredAt << " s";
         }
         EXPECT_LE(watch.worstStacked, brief) << watch.what << " lies under another bubble";
         EXPECT_LE(watch.fastest, GLIDE) << watch.what << " leaps";
         EXPECT_LE(watch.worstOff, brief) << watch.what << " points away from its speaker";
         EXPECT_LE(watch.shaken / static_cast<double>(session.Settings().hz), SHAKEN) << watch.what << " shakes";
         EXPECT_LE(watch.worstHud, MAKING_WAY * session.Settings().hz) << watch.what << " lies under " << watch.underHud;
-        // How far it moves beside its speaker, and how often, is told rather than held to a rule yet.
+        EXPECT_EQ(watch.soon, 0) << watch.what << " moves again within " << SELDOM << " s while its speaker walks";
+        EXPECT_LE(watch.deepest, DEPTH) << watch.what << " goes into the earth under its speaker at " << watch.deepestAt
+                                        << " s";
+        // How far it moves beside its speaker, and how often, all told.
         std::cout << fmt::format(
             "figures {} {} | {} | shake {:.2f} s | hud {} frames, {} on end ({}) | travel {:.1f} | moves {}, {} soon | "
             "under feet {:.2f}\n",
