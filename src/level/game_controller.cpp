@@ -8,6 +8,7 @@
 #include "engine/scene/scenes.h"
 #include "level/flappy_chick_controller.h"
 #include "level/pig_run_controller.h"
+#include "popups/adventure/adventure_levels.h"
 #include "services/tracking_manager.h"
 
 namespace grove {
@@ -52,6 +53,15 @@ void FreeCagedChick(LevelResult& result, int level) {
     if (!caged || MainModel::newStar < caged->star || MainModel::OwnsSkin(caged->skin, PlayerType::Chick)) return;
     MainController::BuyCoinSkin(0, caged->skin, PlayerType::Chick);
     result.freedSkin = true;
+}
+
+/// A chase whose chick is free already pays its coins with the win, so that they are saved with it; the win popup
+/// only shows them.
+void PayFreeChickCoins(LevelResult& result, int level) {
+    const AdventureConfig* caged = LoaderConfig::Instance().GetAdventureData(std::to_string(level));
+    if (!caged || result.freedSkin || !MainModel::OwnsSkin(caged->skin, PlayerType::Chick)) return;
+    result.chickFreeCoins = ADVENTURE_REWARD;
+    MainModel::UpdateTotalCoin(result.chickFreeCoins);
 }
 
 }  // namespace
@@ -161,6 +171,7 @@ void GameController::CompleteLevel() {
         MainModel::newStar = MainModel::starAdventure;
         MainModel::SaveStarLevelAdventure(finished, std::max(MainModel::oldStar, MainModel::newStar));
         FreeCagedChick(*result, finished);
+        PayFreeChickCoins(*result, finished);
     }
     Quit(QuitGameReason::Win);
     if (EnteredAsAdventure()) {

@@ -131,9 +131,26 @@ void Preferences::Remove(std::string_view key) {
 }
 
 bool Preferences::Flush() {
-    if (m_path.empty() || !m_values->changed) return true;
+    if (m_holds > 0 || !m_values->changed) return true;
+    if (written) written(m_values->Text(-1));
+    if (m_path.empty()) {
+        m_values->changed = false;
+        return true;
+    }
     m_values->changed = !ReplaceFile(m_path, m_values->Text(2) + '\n');
     return !m_values->changed;
+}
+
+void Preferences::InOneFlush(const std::function<void()>& steps) {
+    ++m_holds;
+    try {
+        steps();
+    } catch (...) {
+        --m_holds;
+        throw;
+    }
+    --m_holds;
+    Flush();
 }
 
 bool Preferences::SetJson(std::string_view key, std::string_view json) {

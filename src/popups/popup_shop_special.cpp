@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "platform/platform.h"
 #include "services/ads/ads_manager.h"
 #include "services/tracking_manager.h"
 
@@ -105,8 +106,10 @@ void PopupShopSpecial::Item2Onclick() {
 void PopupShopSpecial::Item3Onclick() {
     SoundManager::PlayClick();
     if (MainModel::totalCoin < m_heartPrice) return;
-    MainController::UpdateCoin(-m_heartPrice);
-    MainController::UpdateHeart(1);
+    platform::Prefs().InOneFlush([this] {
+        MainController::UpdateCoin(-m_heartPrice);
+        MainController::UpdateHeart(1);
+    });
     TrackingManager::SpecialShopBuyLive();
 }
 
