@@ -57,6 +57,7 @@ void MainModel::LoadUserInfo() {
     m_currentSkinChick = prefs.GetInt(PLAYER_PREF_CURRENT_SKIN_CHICK, DEFAULT_SKIN);
     // A hand-edited save, or one from a build with more skins, may wear one that the catalogue lacks, and the rig has
     // nothing to show for it. A catalogue without the hero's skins, as in tests, has nothing to say.
+    bool gaveWay = false;
     for (const PlayerType hero : HEROES) {
         int& worn = ForHero(hero, m_currentSkinCow, m_currentSkinPig, m_currentSkinChick);
         const std::vector<StoreSkinConfig>& listed = storeConfig.SkinsOf(hero);
@@ -66,8 +67,9 @@ void MainModel::LoadUserInfo() {
         Prefs().SetInt(ForHero<const char* const>(hero, PLAYER_PREF_CURRENT_SKIN_COW, PLAYER_PREF_CURRENT_SKIN_PIG,
                                                   PLAYER_PREF_CURRENT_SKIN_CHICK),
                        worn);
-        Prefs().Flush();
+        gaveWay = true;
     }
+    if (gaveWay) Prefs().Flush();
     unlockCowSkins = GetListExtension(PLAYER_PREF_UNLOCK_SKINS_COW, SEPARATOR, "1");
     unlockPigSkins = GetListExtension(PLAYER_PREF_UNLOCK_SKINS_PIG, SEPARATOR, "1");
     unlockChickSkins = GetListExtension(PLAYER_PREF_UNLOCK_SKINS_CHICK, SEPARATOR, "1");

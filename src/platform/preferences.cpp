@@ -21,6 +21,8 @@ namespace grove::platform {
 
 using Json = nlohmann::json;
 
+namespace {
+
 bool IsDigit(char letter) {
     return letter >= '0' && letter <= '9';
 }
@@ -88,6 +90,8 @@ Json Parse(std::string_view text, bool& bounded) {
     const std::string inRange = WithNumbersInRange(text, bounded);
     return bounded ? Json::parse(inRange, nullptr, false) : parsed;
 }
+
+}  // namespace
 
 struct Preferences::Values {
     template <class T, class Test>
