@@ -1,6 +1,7 @@
 #include "core/game_constant.h"
 #include "core/main_model.h"
 #include "core/player_prefs_extension.h"
+#include "engine/base/log.h"
 #include "platform/platform.h"
 #include "services/leaderboard/leader_board_manager.h"
 
@@ -54,6 +55,21 @@ void MainModel::LoadUserInfo() {
     m_currentSkinCow = prefs.GetInt(PLAYER_PREF_CURRENT_SKIN_COW, DEFAULT_SKIN);
     m_currentSkinPig = prefs.GetInt(PLAYER_PREF_CURRENT_SKIN_PIG, DEFAULT_SKIN);
     m_currentSkinChick = prefs.GetInt(PLAYER_PREF_CURRENT_SKIN_CHICK, DEFAULT_SKIN);
+    // A hand-edited save, or one from a build with more skins, may wear one that the catalogue lacks, and the rig has
+    // nothing to show for it. A catalogue without the hero's skins, as in tests, has nothing to say.
+    bool gaveWay = false;
+    for (const PlayerType hero : HEROES) {
+        int& worn = ForHero(hero, m_currentSkinCow, m_currentSkinPig, m_currentSkinChick);
+        const std::vector<StoreSkinConfig>& listed = storeConfig.SkinsOf(hero);
+        if (listed.empty() || std::ranges::count(listed, worn, &StoreSkinConfig::skin) > 0) continue;
+        Log::Warning("The {} wears skin {}, which the catalogue lacks; it wears the default again", NameOf(hero), worn);
+        worn = DEFAULT_SKIN;
+        Prefs().SetInt(ForHero<const char* const>(hero, PLAYER_PREF_CURRENT_SKIN_COW, PLAYER_PREF_CURRENT_SKIN_PIG,
+                                                  PLAYER_PREF_CURRENT_SKIN_CHICK),
+                       worn);
+        gaveWay = true;
+    }
+    if (gaveWay) Prefs().Flush();
     unlockCowSkins = GetListExtension(PLAYER_PREF_UNLOCK_SKINS_COW, SEPARATOR, "1");
     unlockPigSkins = GetListExtension(PLAYER_PREF_UNLOCK_SKINS_PIG, SEPARATOR, "1");
     unlockChickSkins = GetListExtension(PLAYER_PREF_UNLOCK_SKINS_CHICK, SEPARATOR, "1");

@@ -12,7 +12,8 @@ namespace grove::platform {
 class Preferences {
 public:
     /// An empty path keeps everything in memory. A file that does not parse is set aside under another name; one that
-    /// cannot be read is left alone, and nothing is written.
+    /// cannot be read is left alone, and nothing is written. A number too large for a double reads as the largest of
+    /// its sign, here and in `SetJson`.
     explicit Preferences(std::string path = {});
     ~Preferences();
 
