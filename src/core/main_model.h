@@ -46,9 +46,15 @@ public:
     /// Writes everything but the map levels, then flushes. Does nothing before the load, when it would replace the
     /// player's progress with the initial values.
     static void SaveAllInfo();
+    /// Runs `changes` and writes whatever they save with one flush, so that a kill leaves all of it on the disk or
+    /// none of it: what is spent and what it pays, a level passed and its winnings.
+    static void SaveTogether(const std::function<void()>& changes);
     /// The level with this index is finished.
     static void SaveMapLevel(int level);
     static void SaveMapLevelAdventure(int level);
+    /// As the two above, in memory only: the win saves them with what it pays.
+    static void PassMapLevel(int level);
+    static void PassMapLevelAdventure(int level);
 
     static inline bool configLoaded = false;
     static inline bool firstTime = false;  ///< The home screen has been up in this run.
@@ -241,6 +247,11 @@ private:
     static PlayerType GetPlayerSingleUnlockRescueSkin(std::string_view singleChar);
     /// Sends the totals to the leaderboard, if it is there and logged in.
     static void Upload();
+    /// Flushes the preference store, unless inside `SaveTogether`, which flushes once at its end.
+    static void Flush();
+
+    static inline int m_savesHeld = 0;
+    static inline bool m_flushOwed = false;
 
     static inline int m_currentSkinCow = DEFAULT_SKIN;
     static inline int m_currentSkinPig = DEFAULT_SKIN;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace grove {
 namespace {
@@ -119,22 +120,49 @@ void MainModel::SaveAllInfo() {
     prefs.SetFloat(PLAYER_PREF_TIME_MAGNET, timeMagnet);
     prefs.SetFloat(PLAYER_PREF_MAX_TIME_MAGNET, maxTimeMagnet);
     SetSeconds(PLAYER_PREF_OFFLINE_GIFT_COUNTDOWN_TIME, offlineGiftTime);
-    prefs.Flush();
+    Flush();
+}
+
+void MainModel::SaveTogether(const std::function<void()>& changes) {
+    ++m_savesHeld;
+    try {
+        changes();
+    } catch (...) {
+        --m_savesHeld;
+        throw;
+    }
+    if (--m_savesHeld == 0 && std::exchange(m_flushOwed, false)) Prefs().Flush();
+}
+
+void MainModel::Flush() {
+    if (m_savesHeld > 0) {
+        m_flushOwed = true;
+    } else {
+        Prefs().Flush();
+    }
 }
 
 void MainModel::SaveMapLevel(int level) {
-    mapLevel = level + 1;
+    PassMapLevel(level);
     Prefs().SetInt(PLAYER_PREF_MAP_LEVEL, level);
-    Prefs().Flush();
+    Flush();
     Upload();
 }
 
 void MainModel::SaveMapLevelAdventure(int level) {
-    mapLevelAdventure = level + 1;
-    levelCompleteAdventure = std::max(levelCompleteAdventure, mapLevelAdventure);
+    PassMapLevelAdventure(level);
     Prefs().SetInt(PLAYER_PREF_MAP_LEVEL_ADVENTURE, level);
     Prefs().SetInt(PLAYER_PREF_LEVEL_COMPLETE_ADVENTURE, levelCompleteAdventure);
-    Prefs().Flush();
+    Flush();
+}
+
+void MainModel::PassMapLevel(int level) {
+    mapLevel = level + 1;
+}
+
+void MainModel::PassMapLevelAdventure(int level) {
+    mapLevelAdventure = level + 1;
+    levelCompleteAdventure = std::max(levelCompleteAdventure, mapLevelAdventure);
 }
 
 void MainModel::Upload() {
