@@ -18,6 +18,7 @@ struct LevelResult {
     int oldCoin = 0;          ///< The balance before the level's coins were added.
     int coin = 0;             ///< In coin units.
     bool freedSkin = false;   ///< An adventure won with its star goal gave the player the chick caged in it.
+    int treasureKeys = 0;     ///< Found in the level, and added to those held.
 };
 
 struct WatchAdsComboSkinConfig {

@@ -169,7 +169,8 @@ void GameController::CompleteLevel() {
     // Passed and paid in one write: a kill leaves the level to play again, or won with all that it gave.
     MainModel::SaveTogether([&] {
         SaveProgress(finished);
-        MainModel::UpdateKeyTreasure(MainModel::levelTreasureKeys - MainModel::keyQuantity);
+        result->treasureKeys = MainModel::levelTreasureKeys - MainModel::keyQuantity;
+        MainModel::UpdateKeyTreasure(result->treasureKeys);
         MainModel::UpdateTotalCoin(LevelCoins());
         if (EnteredAsAdventure()) {
             MainModel::oldStar = MainModel::GetStarLevelAdventure(finished);
