@@ -174,6 +174,18 @@ public:
     static bool CanShowInterstitial() { return false; }
     static bool CheckForcePlayTutorial();
 
+    /// What a turn of the lucky wheel pays, settled as it starts to turn.
+    struct SpinPrize {
+        int coins = 0;
+        int hearts = 0;
+        std::optional<SkinGift> skin;
+    };
+    /// Stores the prize as owed, with the spin spent, in one save. A game killed during the turn is paid at the next
+    /// launch.
+    static void OweSpinPrize(const SpinPrize& prize);
+    /// The wheel has stopped and pays the prize; part of the same save.
+    static void ClearSpinPrize();
+
     static int GetStarLevelAdventure(int level);
     /// Overwrites the record, even with fewer stars.
     static void SaveStarLevelAdventure(int level, int star);
@@ -249,6 +261,8 @@ private:
     static void Upload();
     /// Flushes the preference store, unless inside `SaveTogether`, which flushes once at its end.
     static void Flush();
+    /// At the launch: a prize that a turn of the wheel owes from the last run.
+    static void PayOwedSpinPrize();
 
     static inline int m_savesHeld = 0;
     static inline bool m_flushOwed = false;
