@@ -63,7 +63,7 @@ private:
 
     bool m_spining = false;
     Tween m_turn;
-    std::string m_reward;  ///< The segment of the last prize.
+    std::string m_reward;                            ///< The segment of the last prize.
     std::optional<MainModel::SkinGift> m_skinPrize;  ///< Drawn as the turn starts, when it lands on a skin.
     Ref<Node> m_soundSpin;
 };
