@@ -33,7 +33,13 @@ protected:
         MainModel::SaveMapLevel(level);
         MainModel::UpdateTotalCoin(coinUnits * GameConstant::COIN_RATIO);
         MainModel::UpdateKeyTreasure(treasureKeys);
-        ComeBack({true, true, level + 1, level, before, coinUnits, false, treasureKeys});
+        ComeBack({.isComplete = true,
+                  .isFinish = true,
+                  .mapLevel = level + 1,
+                  .realMapLevel = level,
+                  .oldCoin = before,
+                  .coin = coinUnits,
+                  .treasureKeys = treasureKeys});
         session.Until("the iris", [] { return !Scenes::FindNode("iris"); });
     }
 };
