@@ -9,6 +9,7 @@
 #include <sys/ioctl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -42,6 +43,17 @@ thread_local bool t_headTooLarge = false;
 /// Set when the request was answered before its body was read.
 thread_local bool t_answeredEarly = false;
 
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+    return text;
+}
+
 /// What a client counts as: its IPv4 address, or the /64 network of its IPv6 one, where IPv4 carried in IPv6 is
 /// IPv4. Nothing if `address` is not an IP address.
 std::optional<std::string> NetworkOf(std::string_view address) {
@@ -63,12 +75,11 @@ std::string ClientNetwork(const httplib::Request& request, bool behindProxy) {
     if (behindProxy) {
         const auto [first, end] = request.headers.equal_range("X-Forwarded-For");
         if (first != end) {
-            std::string_view named = std::prev(end)->second;
-            if (const std::size_t comma = named.find_last_of(','); comma != std::string_view::npos)
-                named.remove_prefix(comma + 1);
-            while (!named.empty() && (named.front() == ' ' || named.front() == '\t')) named.remove_prefix(1);
-            while (!named.empty() && (named.back() == ' ' || named.back() == '\t')) named.remove_suffix(1);
-            if (std::optional<std::string> network = NetworkOf(named)) return *network;
+            const std::string_view list = std::prev(end)->second;
+            const std::size_t comma = list.find_last_of(',');
+            if (auto network = NetworkOf(Trimmed(comma == std::string_view::npos ? list : list.substr(comma + 1)))) {
+                return *network;
+            }
         }
     }
     return NetworkOf(request.remote_addr).value_or(request.remote_addr);
@@ -89,9 +100,7 @@ std::optional<Failure> CheckBodyLength(const httplib::Request& request) {
     std::optional<std::string_view> length;
     const auto [first, end] = request.headers.equal_range("Content-Length");
     for (auto header = first; header != end; ++header) {
-        std::string_view value = header->second;
-        while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
-        while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+        const std::string_view value = Trimmed(header->second);
         if (value.empty() || value.find_first_not_of("0123456789") != std::string_view::npos) return Failure::Malformed;
         const std::size_t digit = value.find_first_not_of('0');
         const std::string_view number = digit == std::string_view::npos ? "0" : value.substr(digit);
@@ -104,8 +113,8 @@ std::optional<Failure> CheckBodyLength(const httplib::Request& request) {
     return std::nullopt;
 }
 
-/// One connection, read until its deadline and no more than MAX_HEAD_BYTES before its body, so that a client who
-/// sends a byte now and then, or headers without end, holds a thread for a while and no memory.
+/// One connection, beginning with what was read of it before a thread took it, read until its deadline and no more
+/// than MAX_HEAD_BYTES before its body, so that a client who sends headers without end holds no memory.
 class GuardedStream final : public httplib::Stream {
 public:
     /// `received` is what was read of it already. `stopping` tells whether the server is shutting down, which ends the
@@ -261,9 +270,9 @@ private:
 
 }  // namespace
 
-/// The HTTP layer: it reads each connection through a GuardedStream, one request a connection. The server accepts and
-/// hands out the connections itself, so that it can count them by address and refuse the excess before a thread is
-/// taken.
+/// The HTTP layer: it reads each connection through a GuardedStream, one request a connection. The server accepts the
+/// connections and reads their requests itself, so that it can count them by address, refuse the excess, and give a
+/// thread only to a request that has come whole.
 class Server::Http final : public httplib::Server {
 public:
     /// Answers the request of `connection`, if it comes before its deadline, and closes its socket. `answered` runs
@@ -347,16 +356,6 @@ void Answer(int socket, int status, std::string_view reason, const std::string& 
         drained += static_cast<std::size_t>(received);
     }
     close(socket);
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
-    return text;
 }
 
 /// The head of a request as far as it has come: its header lines, and where its body begins once it is whole.
@@ -591,7 +590,7 @@ void Server::Accept() {
     const std::string retry =
         fmt::format("Retry-After: {}\r\n", std::chrono::ceil<std::chrono::seconds>(m_limits.requestTime).count());
     // Reads what has come, and hands the connection on once it has a whole request.
-    const auto read = [&](std::list<Connection>::iterator connection) {
+    const auto gather = [&](std::list<Connection>::iterator connection) {
         std::array<char, 4096> buffer{};
         for (;;) {
             const std::size_t room = MAX_GATHERED_BYTES - std::min(MAX_GATHERED_BYTES, connection->received.size());
@@ -618,7 +617,7 @@ void Server::Accept() {
         Release(connection->network);
         forget(connection);
     };
-    const auto accept = [&] {
+    const auto take = [&] {
         for (int accepted = 0; accepted < EVENTS; ++accepted) {
             sockaddr_storage address{};
             socklen_t size = sizeof address;
@@ -646,7 +645,7 @@ void Server::Accept() {
                 const auto added = reading.insert(reading.end(), std::move(connection));
                 bySocket.emplace(client, added);
                 watch(client, EPOLL_CTL_ADD);
-                read(added);
+                gather(added);
             }
         }
     };
@@ -661,14 +660,20 @@ void Server::Accept() {
         const int count = epoll_wait(events, ready.data(), EVENTS, static_cast<int>(wait.count()));
         for (int i = 0; i < count; ++i) {
             if (ready[i].data.fd == m_listener) {
-                accept();
+                take();
             } else if (const auto found = bySocket.find(ready[i].data.fd); found != bySocket.end()) {
-                read(found->second);
+                gather(found->second);
             }
         }
-        // Cut off, with the answer to what cannot be read.
+        // Cut off, with the answer to what cannot be read if it sent anything.
         for (const auto now = Clock::now(); !reading.empty() && reading.front().deadline <= now;) {
-            drop(reading.begin(), STATUS_BAD_REQUEST, "Bad Request", Failure::Malformed);
+            if (reading.front().received.empty()) {
+                close(reading.front().socket);
+                Release(reading.front().network);
+                forget(reading.begin());
+            } else {
+                drop(reading.begin(), STATUS_BAD_REQUEST, "Bad Request", Failure::Malformed);
+            }
         }
     }
     for (const Connection& connection : reading) close(connection.socket);
