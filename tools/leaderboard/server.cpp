@@ -178,19 +178,15 @@ public:
 
     /// Sends what was written, as far as the client takes it before the deadline.
     bool Send() const {
-        for (std::size_t sent = 0; sent < m_unsent.size();) {
-            const ssize_t count = Wait(POLLOUT) ? Retried([&] {
-                return send(m_socket, m_unsent.data() + sent, m_unsent.size() - sent, MSG_NOSIGNAL);
-            })
-                                                : -1;
-            if (count <= 0) {
-                m_unsent.clear();
-                return false;
-            }
-            sent += static_cast<std::size_t>(count);
+        std::string_view rest = m_unsent;
+        while (!rest.empty() && Wait(POLLOUT)) {
+            const ssize_t count = Retried([&] { return send(m_socket, rest.data(), rest.size(), MSG_NOSIGNAL); });
+            if (count <= 0) break;
+            rest.remove_prefix(static_cast<std::size_t>(count));
         }
+        const bool sent = rest.empty();
         m_unsent.clear();
-        return true;
+        return sent;
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override { Address(getpeername, ip, port); }
@@ -276,7 +272,8 @@ private:
 class Server::Http final : public httplib::Server {
 public:
     /// Answers the request of `connection`, if it comes before its deadline, and closes its socket. `answered` runs
-    /// once the client is read no more, just before it can have the whole of its answer.
+    /// before the answer goes out, so that the client may ask again the moment it has it; after an early answer, once
+    /// what the client still sends has been read.
     void Serve(Connection connection, const std::atomic<bool>& stopping, const std::function<void()>& answered) {
         t_headTooLarge = false;
         t_answeredEarly = false;
