@@ -285,6 +285,11 @@ TEST(LeaderboardServer, ReadsEachBodyOneWayStoresOnlyTextAndAnswersWithTheWholeE
 }
 
 TEST(LeaderboardServer, SaysWhereItListensInAFormThatCanBeUsed) {
+    const int probe = socket(AF_INET6, SOCK_STREAM, 0);
+    sockaddr_in6 loopback{.sin6_family = AF_INET6, .sin6_addr = in6addr_loopback};
+    const bool v6 = probe >= 0 && bind(probe, reinterpret_cast<const sockaddr*>(&loopback), sizeof loopback) == 0;
+    close(probe);
+    if (!v6) GTEST_SKIP() << "this machine has no IPv6 loopback";
     const ServerProgram server(
         fmt::format("'{}' --host ::1 --port 0 --db :memory:", platform::BesideProgram("leaderboard")), "Listening on ");
     EXPECT_TRUE(server.Address().starts_with("http://[::1]:")) << server.Address();
