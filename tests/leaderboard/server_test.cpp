@@ -49,29 +49,26 @@ public:
 
     /// All that the server sends until it closes the connection, or until `patience` runs out.
     std::string Reply(std::chrono::milliseconds patience = 10s) const {
-        const auto deadline = Clock::now() + patience;
-        std::string reply;
-        char buffer[4096];
-        for (;;) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            pollfd watched{.fd = m_socket, .events = POLLIN};
-            if (left <= 0 || poll(&watched, 1, static_cast<int>(left)) <= 0) return reply + "(still open)";
-            const ssize_t count = recv(m_socket, buffer, sizeof buffer, 0);
-            if (count <= 0) return reply;
-            reply.append(buffer, count);
-        }
+        return Read(patience, [](const std::string&) { return false; });
     }
 
     /// The reply's head and as much of its body as it says it has, which a client that keeps its connection reads.
     std::string ReplyToItsLength(std::chrono::milliseconds patience = 10s) const {
+        return Read(patience, [](const std::string& reply) {
+            const std::size_t head = reply.find("\r\n\r\n");
+            if (head == std::string::npos) return false;
+            const std::size_t length = reply.find("Content-Length: ");
+            return length < head && reply.size() >= head + 4 + std::stoul(reply.substr(length + 16));
+        });
+    }
+
+private:
+    /// What arrives until `enough` says so, the server closes the connection or `patience` runs out.
+    std::string Read(std::chrono::milliseconds patience, const std::function<bool(const std::string&)>& enough) const {
         const auto deadline = Clock::now() + patience;
         std::string reply;
         char buffer[4096];
-        for (;;) {
-            if (const std::size_t head = reply.find("\r\n\r\n"); head != std::string::npos) {
-                const std::size_t length = reply.find("Content-Length: ");
-                if (length < head && reply.size() >= head + 4 + std::stoul(reply.substr(length + 16))) return reply;
-            }
+        while (!enough(reply)) {
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
             pollfd watched{.fd = m_socket, .events = POLLIN};
             if (left <= 0 || poll(&watched, 1, static_cast<int>(left)) <= 0) return reply + "(still open)";
@@ -79,9 +76,9 @@ public:
             if (count <= 0) return reply;
             reply.append(buffer, count);
         }
+        return reply;
     }
 
-private:
     int m_socket;
 };
 
