@@ -43,6 +43,9 @@ constexpr int COVER_ORDER = 500;
 constexpr float SIGHT_MARGIN = 0.1f;
 /// How far a jump from the ground lifts a hero, as the level guide measures it.
 constexpr float JUMP = 2.45f;
+/// The camera's own framing lets a hero that stands high within its slack jump a little way under the top of the HUD,
+/// but one that goes in further is seen to be under it.
+constexpr float DEEP = 0.5f;
 
 /// The box around every drawable at or under the node that is part of the picture.
 std::optional<Rect> Drawn(const Node& node) {
@@ -301,22 +304,25 @@ protected:
             }
         }
         // Wherever the camera stands when the hero leaves the ground, the whole rise, a jump or a throw, must stay
-        // clear of the top as far as the camera's own framing would keep it so, and clear of it where the map's top
-        // holds the camera. A camera on its way up to its framing then is following, not sunk.
+        // clear of the top as far as the camera's own framing would keep it so, clear of it where the map's top holds
+        // the camera, and never go far under it. A camera on its way up to its framing then, or on its way to a new
+        // hero, has yet to frame it.
         if (changed || standing) rise.reset();
-        if (!standing && moments.size() > 1 && moments[moments.size() - 2].standing && !changed && !rise) {
-            rise = Rise{climb > AT_REST ? 0 : std::max(sunk, 0.f), OwnFraming(view) < line + 1 - SIGHT_MARGIN};
+        if (!standing && moments.size() > 1 && moments[moments.size() - 2].standing && !changed && !rise &&
+            !moments.back().reaching && climb <= AT_REST) {
+            rise = Rise{std::max(sunk, 0.f), OwnFraming(view) < line + 1 - SIGHT_MARGIN};
         }
         if (rise) {
             for (const Seen& over : HudAtTop()) {
                 if (over.box.min.x >= hero.max.x || over.box.max.x <= hero.min.x) continue;
                 const float depth = hero.max.y - over.box.min.y;
-                const char* why = rise->held && depth > SIGHT_MARGIN           ? "where the map's top holds the camera"
-                                  : std::min(depth, rise->sunk) > SIGHT_MARGIN ? "where the camera had sunk"
+                const char* why = rise->held && depth > SIGHT_MARGIN ? ", where the map's top holds the camera"
+                                  : std::min(depth, rise->sunk) > SIGHT_MARGIN ? ", where the camera had sunk"
+                                  : depth > DEEP                               ? ""
                                                                                : nullptr;
                 if (!why) continue;
-                auto [fault, _] = faults.try_emplace(
-                    fmt::format("the {} in its rise under {}, {}", name, over.what, why), Fault{seconds, 0, true});
+                auto [fault, _] = faults.try_emplace(fmt::format("the {} in its rise under {}{}", name, over.what, why),
+                                                     Fault{seconds, 0, true});
                 fault->second.frames++;
             }
         }
