@@ -6,6 +6,8 @@ find_package(spdlog REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer glesv2)
+# Only to take the sound library's own error printer into the game's log.
+pkg_check_modules(Alsa REQUIRED IMPORTED_TARGET alsa)
 pkg_check_modules(Web REQUIRED IMPORTED_TARGET libcurl libcrypto)
 pkg_check_modules(Svg REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -16,6 +16,7 @@ target_link_libraries(engine-tests PRIVATE engine)
 
 grove_tests(platform-tests tests/platform tests/leaderboard)
 target_link_libraries(platform-tests PRIVATE platform leaderboard-server)
+add_dependencies(platform-tests leaderboard)
 
 grove_tests(pack-tests tests/pack)
 target_link_libraries(pack-tests PRIVATE pack-steps)

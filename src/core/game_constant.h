@@ -130,6 +130,7 @@ constexpr const char* PLAYER_PREF_SPIN_QUANTITY = "spin-quantity";
 constexpr const char* PLAYER_PREF_KEY_QUANTITY = "key-quantity";
 constexpr const char* PLAYER_PREF_SHOW_INTER_SELECT_LEVEL = "show-inter-select-level";
 constexpr const char* PLAYER_PREF_FIRST_USE_WHEEL = "first-use-wheel";
+constexpr const char* PLAYER_PREF_SPIN_PRIZE_OWED = "spin-prize-owed";  ///< Coins, hearts[, hero, skin].
 constexpr const char* PLAYER_PREF_TUTORIAL_USE_DECOR = "tutorial-use-decor";
 constexpr const char* PLAYER_PREF_FIRST_USE_LUCKY_REWARD = "first-use-lucky-reward";
 constexpr const char* PLAYER_PREF_TIME_MAGNET = "time-magnet";

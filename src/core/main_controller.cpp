@@ -3,6 +3,7 @@
 #include "core/game_constant.h"
 #include "core/launch.h"
 #include "core/main_model.h"
+#include "platform/platform.h"
 #include "services/tracking_manager.h"
 
 namespace grove {
@@ -11,8 +12,10 @@ namespace {
 /// False, with nothing changed, when the coins are short.
 bool PayForSkin(int coin, int skin, PlayerType hero) {
     if (MainModel::totalCoin < coin) return false;
-    MainModel::BuySkin(skin, hero);
-    MainController::UpdateCoin(-coin);
+    platform::Prefs().InOneFlush([&] {
+        MainModel::BuySkin(skin, hero);
+        MainController::UpdateCoin(-coin);
+    });
     return true;
 }
 

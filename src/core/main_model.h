@@ -46,9 +46,15 @@ public:
     /// Writes everything but the map levels, then flushes. Does nothing before the load, when it would replace the
     /// player's progress with the initial values.
     static void SaveAllInfo();
+    /// Runs `changes` and writes whatever they save with one flush, so that a kill leaves all of it on the disk or
+    /// none of it: what is spent and what it pays, a level passed and its winnings.
+    static void SaveTogether(const std::function<void()>& changes);
     /// The level with this index is finished.
     static void SaveMapLevel(int level);
     static void SaveMapLevelAdventure(int level);
+    /// As the two above, in memory only: the win saves them with what it pays.
+    static void PassMapLevel(int level);
+    static void PassMapLevelAdventure(int level);
 
     static inline bool configLoaded = false;
     static inline bool firstTime = false;  ///< The home screen has been up in this run.
@@ -168,6 +174,18 @@ public:
     static bool CanShowInterstitial() { return false; }
     static bool CheckForcePlayTutorial();
 
+    /// What a turn of the lucky wheel pays, settled as it starts to turn.
+    struct SpinPrize {
+        int coins = 0;
+        int hearts = 0;
+        std::optional<SkinGift> skin;
+    };
+    /// Stores the prize as owed, with the spin spent, in one save. A game killed during the turn is paid at the next
+    /// launch.
+    static void OweSpinPrize(const SpinPrize& prize);
+    /// The wheel has stopped and pays the prize; part of the same save.
+    static void ClearSpinPrize();
+
     static int GetStarLevelAdventure(int level);
     /// Overwrites the record, even with fewer stars.
     static void SaveStarLevelAdventure(int level, int star);
@@ -241,6 +259,10 @@ private:
     static PlayerType GetPlayerSingleUnlockRescueSkin(std::string_view singleChar);
     /// Sends the totals to the leaderboard, if it is there and logged in.
     static void Upload();
+    /// Flushes the preference store; inside `SaveTogether` the flush waits for its end.
+    static void Flush();
+    /// At the launch: a prize that a turn of the wheel owes from the last run.
+    static void PayOwedSpinPrize();
 
     static inline int m_currentSkinCow = DEFAULT_SKIN;
     static inline int m_currentSkinPig = DEFAULT_SKIN;

@@ -1,11 +1,13 @@
 #include "core/game_constant.h"
 #include "core/main_model.h"
 #include "core/player_prefs_extension.h"
+#include "engine/base/log.h"
 #include "platform/platform.h"
 #include "services/leaderboard/leader_board_manager.h"
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace grove {
 namespace {
@@ -54,6 +56,21 @@ void MainModel::LoadUserInfo() {
     m_currentSkinCow = prefs.GetInt(PLAYER_PREF_CURRENT_SKIN_COW, DEFAULT_SKIN);
     m_currentSkinPig = prefs.GetInt(PLAYER_PREF_CURRENT_SKIN_PIG, DEFAULT_SKIN);
     m_currentSkinChick = prefs.GetInt(PLAYER_PREF_CURRENT_SKIN_CHICK, DEFAULT_SKIN);
+    // A hand-edited save, or one from a build with more skins, may wear one that the catalogue lacks, and the rig has
+    // nothing to show for it. A catalogue without the hero's skins, as in tests, has nothing to say.
+    bool gaveWay = false;
+    for (const PlayerType hero : HEROES) {
+        int& worn = ForHero(hero, m_currentSkinCow, m_currentSkinPig, m_currentSkinChick);
+        const std::vector<StoreSkinConfig>& listed = storeConfig.SkinsOf(hero);
+        if (listed.empty() || std::ranges::count(listed, worn, &StoreSkinConfig::skin) > 0) continue;
+        Log::Warning("The {} wears skin {}, which the catalogue lacks; it wears the default again", NameOf(hero), worn);
+        worn = DEFAULT_SKIN;
+        Prefs().SetInt(ForHero<const char* const>(hero, PLAYER_PREF_CURRENT_SKIN_COW, PLAYER_PREF_CURRENT_SKIN_PIG,
+                                                  PLAYER_PREF_CURRENT_SKIN_CHICK),
+                       worn);
+        gaveWay = true;
+    }
+    if (gaveWay) Prefs().Flush();
     unlockCowSkins = GetListExtension(PLAYER_PREF_UNLOCK_SKINS_COW, SEPARATOR, "1");
     unlockPigSkins = GetListExtension(PLAYER_PREF_UNLOCK_SKINS_PIG, SEPARATOR, "1");
     unlockChickSkins = GetListExtension(PLAYER_PREF_UNLOCK_SKINS_CHICK, SEPARATOR, "1");
@@ -84,6 +101,7 @@ void MainModel::LoadUserInfo() {
     timeMagnet = prefs.GetFloat(PLAYER_PREF_TIME_MAGNET);
     maxTimeMagnet = prefs.GetFloat(PLAYER_PREF_MAX_TIME_MAGNET);
     offlineGiftTime = GetSeconds(PLAYER_PREF_OFFLINE_GIFT_COUNTDOWN_TIME, platform::Now());
+    PayOwedSpinPrize();
 }
 
 void MainModel::SaveAllInfo() {
@@ -119,22 +137,69 @@ void MainModel::SaveAllInfo() {
     prefs.SetFloat(PLAYER_PREF_TIME_MAGNET, timeMagnet);
     prefs.SetFloat(PLAYER_PREF_MAX_TIME_MAGNET, maxTimeMagnet);
     SetSeconds(PLAYER_PREF_OFFLINE_GIFT_COUNTDOWN_TIME, offlineGiftTime);
-    prefs.Flush();
+    Flush();
+}
+
+void MainModel::OweSpinPrize(const SpinPrize& prize) {
+    std::vector<int> owed{prize.coins, prize.hearts};
+    if (prize.skin) owed.insert(owed.end(), {static_cast<int>(prize.skin->hero), prize.skin->skin});
+    SaveTogether([&] {
+        SetListExtension(PLAYER_PREF_SPIN_PRIZE_OWED, SEPARATOR, owed);
+        SaveAllInfo();
+    });
+}
+
+void MainModel::ClearSpinPrize() {
+    Prefs().Remove(PLAYER_PREF_SPIN_PRIZE_OWED);
+    SaveAllInfo();
+}
+
+void MainModel::PayOwedSpinPrize() {
+    if (!Prefs().Has(PLAYER_PREF_SPIN_PRIZE_OWED)) return;
+    // Coins, hearts, and the hero and number of a skin.
+    const std::vector<int> owed = GetListExtension(PLAYER_PREF_SPIN_PRIZE_OWED, SEPARATOR, "0,0");
+    const auto part = [&](size_t i) { return i < owed.size() ? std::clamp(owed[i], 0, HIGHEST_COUNT) : 0; };
+    SaveTogether([&] {
+        totalCoin = AddToCount(totalCoin, part(0));
+        totalHeart = AddToCount(totalHeart, part(1));
+        const auto hero = static_cast<PlayerType>(part(2));
+        if (owed.size() >= 4 && std::ranges::count(HEROES, hero) > 0 && !OwnsSkin(part(3), hero)) {
+            BuySkin(part(3), hero);
+            if (HasDefaultSkin(hero)) SelectSkin(part(3), hero);
+        }
+        ClearSpinPrize();
+    });
+}
+
+void MainModel::SaveTogether(const std::function<void()>& changes) {
+    Prefs().InOneFlush(changes);
+}
+
+void MainModel::Flush() {
+    Prefs().Flush();
 }
 
 void MainModel::SaveMapLevel(int level) {
-    mapLevel = level + 1;
+    PassMapLevel(level);
     Prefs().SetInt(PLAYER_PREF_MAP_LEVEL, level);
-    Prefs().Flush();
+    Flush();
     Upload();
 }
 
 void MainModel::SaveMapLevelAdventure(int level) {
-    mapLevelAdventure = level + 1;
-    levelCompleteAdventure = std::max(levelCompleteAdventure, mapLevelAdventure);
+    PassMapLevelAdventure(level);
     Prefs().SetInt(PLAYER_PREF_MAP_LEVEL_ADVENTURE, level);
     Prefs().SetInt(PLAYER_PREF_LEVEL_COMPLETE_ADVENTURE, levelCompleteAdventure);
-    Prefs().Flush();
+    Flush();
+}
+
+void MainModel::PassMapLevel(int level) {
+    mapLevel = level + 1;
+}
+
+void MainModel::PassMapLevelAdventure(int level) {
+    mapLevelAdventure = level + 1;
+    levelCompleteAdventure = std::max(levelCompleteAdventure, mapLevelAdventure);
 }
 
 void MainModel::Upload() {

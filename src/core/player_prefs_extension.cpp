@@ -11,13 +11,16 @@ namespace {
 
 using platform::Prefs;
 
-std::optional<std::vector<int>> ParseList(std::string_view text, char separator) {
+/// A piece that does not read is left out, and `whole` turns false.
+std::vector<int> ParseList(std::string_view text, char separator, bool& whole) {
     std::vector<int> values;
     for (const std::string& piece : Split(text, separator)) {
         if (piece.empty()) break;
-        const std::optional<int> value = ParseInt(piece);
-        if (!value) return std::nullopt;
-        values.push_back(*value);
+        if (const std::optional<int> value = ParseInt(piece)) {
+            values.push_back(*value);
+        } else {
+            whole = false;
+        }
     }
     return values;
 }
@@ -56,7 +59,10 @@ auto ReadParsed(std::string_view key, std::string_view defaultText, Parse parse)
 }  // namespace
 
 std::vector<int> GetListExtension(std::string_view key, char keySpecial, std::string_view defautValue) {
-    return ReadParsed(key, defautValue, [=](std::string_view text) { return ParseList(text, keySpecial); });
+    bool whole = true;
+    std::vector<int> values = ParseList(Prefs().GetString(key, defautValue), keySpecial, whole);
+    if (!whole) Log::Warning("The stored list \"{}\" has entries that do not parse; keeping those that do", key);
+    return values;
 }
 
 void SetListExtension(std::string_view key, char keySpecial, const std::vector<int>& values) {

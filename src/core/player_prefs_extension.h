@@ -5,13 +5,13 @@
 #include <vector>
 
 /// Structured values in the preference store, kept as text. Stored text that does not parse reads as the default, with
-/// a log line. Nothing here flushes.
+/// a log line; a list keeps the entries that do. Nothing here flushes.
 namespace grove::PlayerPrefsExtension {
 
 /// A map is a list of pairs too, in the order its keys were added.
 using Pairs = std::vector<std::pair<int, int>>;
 
-/// "1,5,9". Reading stops at the first empty piece.
+/// "1,5,9". Reading stops at the first empty piece; a piece that is not an int is left out.
 std::vector<int> GetListExtension(std::string_view key, char keySpecial, std::string_view defautValue);
 /// An empty list leaves the stored text as it is.
 void SetListExtension(std::string_view key, char keySpecial, const std::vector<int>& values);

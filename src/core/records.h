@@ -18,6 +18,8 @@ struct LevelResult {
     int oldCoin = 0;          ///< The balance before the level's coins were added.
     int coin = 0;             ///< In coin units.
     bool freedSkin = false;   ///< An adventure won with its star goal gave the player the chick caged in it.
+    int treasureKeys = 0;     ///< Found in the level, and added to those held.
+    int chickFreeCoins = 0;   ///< Paid with the win of an adventure whose chick was free already; its popup shows them.
 };
 
 struct WatchAdsComboSkinConfig {

@@ -107,7 +107,10 @@ void MainScene::OnUpdateLevelResult(std::optional<LevelResult> result) {
     if (InAdventure()) Log::Debug("[DEBUG] - ModePlay Adventure");
     if (InAdventure() || !result) {
         DefaultUIMainScene(MainModel::mapLevel);
-        if (result) ShowAdventureResult(*result);
+        if (!result) return;
+        // Coins that the win paid come to the counter as its popup shows them.
+        m_textCoin->Show(MainModel::totalCoin - result->chickFreeCoins);
+        ShowAdventureResult(*result);
         return;
     }
 

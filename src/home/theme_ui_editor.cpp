@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_tweens.h"
+#include "platform/platform.h"
 #include "services/ads/ads_manager.h"
 #include "services/tracking_manager.h"
 
@@ -185,8 +186,11 @@ void ThemeUI::BuyDecoOnclick() {
     SoundManager::PlayClick();
     const DecoInfo* info = PreviewedInfo();
     if (!info || MainModel::totalCoin < info->price) return;
-    MainController::UpdateCoin(-info->price);
-    OnUnlock();
+    const int price = info->price;
+    platform::Prefs().InOneFlush([&] {
+        MainController::UpdateCoin(-price);
+        OnUnlock();
+    });
     m_handTutorial->SetActive(false);
     TrackingManager::BuyTheme(CurrentSlot(), info->sprite_name);
 }

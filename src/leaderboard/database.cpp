@@ -4,7 +4,11 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 
@@ -45,25 +49,55 @@ std::string Database::Rows::Text(int column) const {
 }
 
 Database::Database(const std::string& file) : m_connection(nullptr, sqlite3_close) {
+    if (file == ":memory:") {
+        Open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        return;
+    }
     // The file holds user ids, which are credentials. SQLite gives its journals the same permissions. A link planted
     // in its place or beside it, in a folder that others may write to, would carry them elsewhere: it is refused,
-    // here and again by SQLite at every open, so that one planted in between is refused too.
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    if (file != ":memory:") {
-        flags |= SQLITE_OPEN_NOFOLLOW;
-        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
-            const std::string path = file + suffix;
-            std::error_code ignored;
-            if (std::filesystem::is_symlink(path, ignored)) throw std::runtime_error(path + " is a link, not followed");
-        }
-        const int created = open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (created < 0 && errno == ELOOP) throw std::runtime_error(file + " is a link, not followed");
-        if (created >= 0) close(created);
+    // here and again by SQLite at every open, so that one planted in between is refused too. SQLite refuses a link
+    // anywhere on the way, though, and the folders above are the owner's choice (a home on another disk): so the way
+    // to the folder is resolved first, and only the board's own names may not be links.
+    const std::filesystem::path given(file);
+    const std::filesystem::path folder = given.has_parent_path() ? given.parent_path() : ".";
+    const std::unique_ptr<char, void (*)(void*)> resolved(realpath(folder.c_str(), nullptr), std::free);
+    if (!resolved)
+        throw std::runtime_error(fmt::format("{} cannot be reached: {}", folder.string(), std::strerror(errno)));
+    const std::string path = (std::filesystem::path(resolved.get()) / given.filename()).string();
+
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::error_code ignored;
+        if (std::filesystem::is_symlink(path + suffix, ignored))
+            throw std::runtime_error(path + suffix + " is a link, not followed");
     }
+    int descriptor = open(path.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const bool created = descriptor >= 0;
+    if (!created && errno == EEXIST) descriptor = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) {
+        if (errno == ELOOP) throw std::runtime_error(path + " is a link, not followed");
+        throw std::runtime_error(fmt::format("{} cannot be opened: {}", path, std::strerror(errno)));
+    }
+    close(descriptor);
+    try {
+        Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW);
+    } catch (const std::runtime_error&) {
+        if (created) unlink(path.c_str());  // still empty: SQLite writes nothing before the first statement
+        throw;
+    }
+}
+
+void Database::Open(const std::string& file, int flags) {
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
     m_connection.reset(connection);
-    Check(result);
+    if (result == SQLITE_OK) return;
+    if (result == SQLITE_CANTOPEN_SYMLINK ||
+        (connection && sqlite3_extended_errcode(connection) == SQLITE_CANTOPEN_SYMLINK))
+        throw std::runtime_error(file + " leads through a link, not followed");
+    const int error = connection ? sqlite3_system_errno(connection) : 0;
+    const std::string message = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(result);
+    throw std::runtime_error(error == 0 ? fmt::format("{}: {}", file, message)
+                                        : fmt::format("{}: {} ({})", file, message, std::strerror(error)));
 }
 
 Database::Rows Database::Query(std::string_view sql, std::initializer_list<Value> values) {

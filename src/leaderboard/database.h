@@ -31,6 +31,7 @@ public:
         std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> m_statement;
     };
 
+    /// A file, or ":memory:". The file, or a journal beside it, may not be a link; the folders on the way may.
     explicit Database(const std::string& file);
 
     /// One statement, with `values` bound to its ?1, ?2... Nothing happens until the first Next.
@@ -38,6 +39,8 @@ public:
     void Execute(std::string_view sql, std::initializer_list<Value> values = {});
 
 private:
+    void Open(const std::string& file, int flags);
+
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
 };
 

@@ -96,6 +96,10 @@ char32_t Fold(char32_t c) {
 
 }  // namespace
 
+bool IsUtf8(std::string_view text) {
+    return std::ranges::none_of(Decode(text), [](char32_t c) { return c == INVALID; });
+}
+
 std::optional<std::string> PlainName(std::string_view name) {
     const std::vector<char32_t> points = Decode(name);
     const bool plain =

@@ -11,6 +11,9 @@ namespace grove::leaderboard {
 /// end, which is trimmed. Nothing if the name cannot be shown as it is.
 std::optional<std::string> PlainName(std::string_view name);
 
+/// Whether `text` is well-formed UTF-8.
+bool IsUtf8(std::string_view text);
+
 /// What two names that look alike have in common: trimmed, each run of white space one space, the characters that
 /// show nothing left out, and case folded. Also for names that were stored before such were refused.
 std::string NameKey(std::string_view name);

@@ -223,6 +223,8 @@ std::string_view Describe(Failure failure) {
             return "too many new users from this address";
         case Failure::TooManyConnections:
             return "too many connections from this address";
+        case Failure::ServerBusy:
+            return "server busy";
         case Failure::Storage:
             break;
     }
@@ -245,8 +247,10 @@ Service::Service(const std::string& file, Hosting hosting, Clock clock)
 std::string Service::Handle(const Request& request) {
     if (request.body.size() > MAX_BODY_BYTES) return FailureEnvelope(Failure::TooLarge);
     try {
-        Board board(m_database, QueryValue(request, "package_name"), m_hosting,
-                    [this, &request] { return TakeNewUser(request.address); });
+        const std::string& package = QueryValue(request, "package_name");
+        // It is stored with each user, and read back as text.
+        if (!IsUtf8(package)) throw Refusal{Failure::Malformed};
+        Board board(m_database, package, m_hosting, [this, &request] { return TakeNewUser(request.address); });
         return Envelope(1, 0, "ok", Route(board, request));
     } catch (const Refusal& refusal) {
         return FailureEnvelope(refusal.failure);

@@ -29,6 +29,7 @@ enum class Failure {
     Storage,
     TooManyUsers,
     TooManyConnections,
+    ServerBusy,  ///< Every connection the server allows is open.
 };
 
 /// The leaderboard web service without its network: tools/leaderboard puts it behind a port, and a game with no

@@ -1,12 +1,15 @@
 #include <limits>
 
 #include "engine/base/log.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/tween/tween.h"
 #include "level/game_controller.h"
+#include "level/hero/character_controller_2d.h"
 #include "level/hero/player.h"
 #include "level/landscape/background_parallax.h"
 #include "level/scene/hud_cover.h"
@@ -50,6 +53,10 @@ constexpr float RISE_SPEED = 1.5f;
 constexpr float SLOPE_STEP = 0.3f;
 /// How long a climb is averaged over.
 constexpr float CLIMB_SECONDS = 0.25f;
+/// What the hero stands on has carried it once it has moved this far between frames, and still carries it until it
+/// has held still for so many seconds: a lift that moves in physics steps holds still in some frames.
+constexpr float CARRIED = 1e-4f;
+constexpr float CARRIER_PAUSE = 0.1f;
 
 constexpr float SHAKE_SECONDS = 0.2f;
 constexpr float SHAKE_SWINGS = 6;
@@ -104,6 +111,7 @@ private:
         if (m_target != &target) {
             m_heroTop = 0;
             m_walk = 0;
+            m_ground = nullptr;
         }
         m_target = target;
         m_standY = target.Position().y;
@@ -123,15 +131,32 @@ private:
     Vec2 WantedPosition() {
         FindLocks();
         const Vec2 aim = m_stop ? m_finishPoint : m_target->DrawTransform().origin;
-        if (std::abs(aim.y - m_targetY) > FLYING_SLACK) m_targetY = aim.y;
+        const auto* hero = m_target->Get<Player>();
+        // A rise that will carry the hero further above its line than the camera lets it stray moves the line at once,
+        // rather than once it is up there and the camera has to race after it.
+        m_rise = hero && !m_stop ? RiseAhead(*hero) : 0;
+        if (std::abs(aim.y - m_targetY) > FLYING_SLACK) {
+            m_targetY = aim.y;
+        } else if (aim.y + m_rise - m_targetY > FLYING_SLACK) {
+            m_targetY = std::min(aim.y + m_rise, m_targetY + FLYING_SLACK);
+        }
+        // On a lift the line goes with the hero, so that the camera moves as evenly as the lift rather than in steps.
+        const bool riding = hero && !m_stop && Carried(*hero);
+        if (riding) {
+            if (!m_riding) m_rideOffset = aim.y - m_targetY;
+            m_targetY = aim.y - m_rideOffset;
+            m_sinkLine = m_targetY;
+        }
+        m_riding = riding;
         const Vec2 wanted = Locked({aim.x, m_targetY + ABOVE_LINE});
         // What the hero works with under the buttons makes the camera sink until it is clear of them.
-        if (m_targetY != m_sinkLine) {
+        const bool newLine = m_targetY != m_sinkLine;
+        if (newLine) {
             // On a new line the camera moves anyway: decide afresh.
             m_sinkLine = m_targetY;
             m_sink = 0;
         }
-        if (const auto* hero = m_target->Get<Player>(); hero && hero->isGrounded()) Stands(aim.y);
+        if (hero && hero->isGrounded()) Stands(aim.y);
         // The camera trails a hero that walks up or down hill by about its speed times the smoothing time: what it will
         // see then is what counts.
         const float dt = Time::Delta();
@@ -144,11 +169,44 @@ private:
         const float stepX = aim.x - m_lastAimX;
         if (dt > 0 && std::abs(stepX) < 1) m_walk += (stepX / dt - m_walk) * std::min(dt / CLIMB_SECONDS, 1.f);
         m_lastAimX = aim.x;
-        const float goal = SinkGoal(wanted, aim.x);
+        const float goal = SinkGoal(wanted, aim, newLine);
         // It rises gently once it has done its job, but at once when the hero in control needs room above.
         const float speed = goal > m_drop || m_drop > m_most ? SINK_SPEED : RISE_SPEED;
         m_drop = MoveTowards(m_drop, goal, speed * Time::Delta());
         return Locked({wanted.x, wanted.y - m_drop});
+    }
+
+    /// How much higher the hero in control will rise, at the speed at which it rises now: a spring throws it far
+    /// higher than a jump.
+    static float RiseAhead(const Player& hero) {
+        if (hero.isGrounded()) return 0;
+        const auto& body = hero.controller().Rigidbody();
+        const float up = body.Velocity().y;
+        const float pull = -Physics::Gravity().y * body.GravityScale();
+        return up > 0 && pull > 0 ? up * up / (2 * pull) : 0;
+    }
+
+    /// The hero in control stands on something that moves up or down, such as a lift.
+    bool Carried(const Player& hero) {
+        Node* under = nullptr;
+        if (hero.isGrounded()) {
+            for (const Collision& touch : hero.controller().Rigidbody().Contacts()) {
+                if (touch.normal.y > 0.5f) {
+                    under = &touch.other.BodyNode();
+                    break;
+                }
+            }
+        }
+        if (!under || m_ground != under) {
+            m_ground = under ? Ref<Node>(*under) : Ref<Node>();
+            m_groundY = under ? under->Position().y : 0;
+            m_stillFor = CARRIER_PAUSE;
+            return false;
+        }
+        const float y = under->Position().y;
+        m_stillFor = std::abs(y - m_groundY) > CARRIED ? 0 : m_stillFor + Time::Delta();
+        m_groundY = y;
+        return m_stillFor < CARRIER_PAUSE;
     }
 
     /// The hero in control stands with its feet at that height.
@@ -171,7 +229,8 @@ private:
     /// How far below `at` the camera should stand, decided with a delay before it rises: enough to show what the hero
     /// in control works with clear of the buttons at the bottom, but never so far that the hero at the top of its jump,
     /// or anything that it works with, goes under the title, the timer or the buttons at the top.
-    float SinkGoal(Vec2 at, float heroX) {
+    float SinkGoal(Vec2 at, Vec2 aim, bool newLine) {
+        const float heroX = aim.x;
         HudCover::Covers(SIGHT_MARGIN, m_above);
         m_below.clear();
         const float middle = Screen::View().Centre().y;
@@ -182,8 +241,9 @@ private:
 
         // The HUD lies over the view of now; shift each box to where it would be seen from `at`.
         const Vec2 seenFrom = Position() - at;
-        const Rect leapt{{heroX - m_heroHalfWidth, m_standY},
-                         {heroX + m_heroHalfWidth, m_standY + m_heroTop + JUMP_HEIGHT + std::max(m_lead, 0.f)}};
+        // As high as a jump from where it stood takes it, or higher where something throws it.
+        const float top = std::max(m_standY + JUMP_HEIGHT + std::max(m_lead, 0.f), aim.y + m_rise) + m_heroTop;
+        const Rect leapt{{heroX - m_heroHalfWidth, m_standY}, {heroX + m_heroHalfWidth, top}};
         // Where the camera's own framing puts the hero under the HUD already, sinking would only make it worse.
         float most = std::min(MOST_DROP, Headroom(leapt.Shifted(seenFrom)).value_or(0));
         float now = 0;   // For what is in reach.
@@ -198,12 +258,25 @@ private:
             const float drop = HudCover::Rise(seen.Shifted({0, std::min(m_lead, 0.f)}), m_below, MOST_DROP).value_or(0);
             kept = std::max(kept, drop);
             const bool leaving = std::abs(m_walk) > LEAVING_SPEED && (box.Centre().x - heroX) * m_walk < 0;
-            const float reach = leaving && m_sink <= 0 ? NEAR_REACH - std::abs(m_walk) * LEAVING_AHEAD : REACH;
-            if (off <= reach) now = std::max(now, drop);
+            // On a new line the camera moves anyway, so what the hero leaves counts in full there: else a hero that
+            // hands over to another on its way would leave the camera to rise and sink again for the same thing.
+            const float reach =
+                leaving && m_sink <= 0 && !newLine ? NEAR_REACH - std::abs(m_walk) * LEAVING_AHEAD : REACH;
+            // Likewise the camera's pan after a hero that walks towards something under a corner button soon brings it
+            // out from under there: that starts no sink.
+            const bool nearing = std::abs(m_walk) > LEAVING_SPEED && (box.Centre().x - heroX) * m_walk > 0;
+            const bool passing =
+                nearing && m_sink <= 0 && !newLine &&
+                HudCover::Rise(seen.Shifted({-m_walk * LEAVING_AHEAD, std::min(m_lead, 0.f)}), m_below, MOST_DROP)
+                        .value_or(FAR) <= 0;
+            if (off <= reach && !passing) now = std::max(now, drop);
         }
         now = std::min(now, most);
         kept = std::min(kept, most);
-        if (now >= m_sink) {
+        if (m_riding) {
+            // On a lift things pass by; a sink that came and went with them would make the camera climb unevenly.
+            m_lowFor = 0;
+        } else if (now >= m_sink) {
             m_sink = now;
             m_lowFor = 0;
         } else if (kept < m_sink - SINK_TOLERANCE) {
@@ -323,6 +396,12 @@ private:
     float m_drop = 0;      ///< How far it is, on its way there.
     float m_lowFor = 0;    ///< Seconds for which less would have done.
     float m_most = 0;      ///< As far as it may sink now.
+    float m_rise = 0;      ///< How much higher the hero in control is on its way to.
+    Ref<Node> m_ground;    ///< What the hero in control stands on.
+    float m_groundY = 0;
+    float m_stillFor = 0;  ///< Seconds for which that has not moved.
+    bool m_riding = false;
+    float m_rideOffset = 0;  ///< Of the hero's feet above the line, while the line goes with it.
     // Kept from frame to frame, so as not to allocate.
     std::vector<Rect> m_above;
     std::vector<Rect> m_below;

@@ -2,13 +2,17 @@
 
 #include "core/game_asset_manager.h"
 #include "core/game_constant.h"
+#include "core/level_config.h"
 #include "core/loader_config.h"
 #include "core/main_controller.h"
 #include "core/main_model.h"
 #include "engine/scene/scenes.h"
 #include "level/flappy_chick_controller.h"
 #include "level/pig_run_controller.h"
+#include "popups/adventure/adventure_levels.h"
 #include "services/tracking_manager.h"
+
+#include <utility>
 
 namespace grove {
 namespace {
@@ -52,6 +56,25 @@ void FreeCagedChick(LevelResult& result, int level) {
     if (!caged || MainModel::newStar < caged->star || MainModel::OwnsSkin(caged->skin, PlayerType::Chick)) return;
     MainController::BuyCoinSkin(0, caged->skin, PlayerType::Chick);
     result.freedSkin = true;
+}
+
+/// A chase whose chick is free already pays its coins with the win, so that they are saved with it; the win popup
+/// only shows them.
+void PayFreeChickCoins(LevelResult& result, int level) {
+    const AdventureConfig* caged = LoaderConfig::Instance().GetAdventureData(std::to_string(level));
+    if (!caged || result.freedSkin || !MainModel::OwnsSkin(caged->skin, PlayerType::Chick)) return;
+    result.chickFreeCoins = ADVENTURE_REWARD;
+    MainModel::UpdateTotalCoin(result.chickFreeCoins);
+}
+
+/// The finish moved the progress on in memory; it reaches the disk with the win, or with the loss that came after it.
+void SaveProgress(int finished) {
+    if (!LevelConfig::instance->loadFromCache) return;
+    if (GameController::EnteredAsAdventure()) {
+        MainModel::SaveMapLevelAdventure(finished);
+    } else {
+        MainModel::SaveMapLevel(finished);
+    }
 }
 
 }  // namespace
@@ -151,17 +174,22 @@ void GameController::CompleteLevel() {
     LevelResult* result = OpenResult();
     if (!result || result->isComplete) return;
     Record(*result, true);
-    MainModel::UpdateKeyTreasure(MainModel::levelTreasureKeys - MainModel::keyQuantity);
-    MainModel::UpdateTotalCoin(LevelCoins());
-
     // Finishing has already moved the progress on to the next level.
     const int finished = LevelIndex() - 1;
-    if (EnteredAsAdventure()) {
-        MainModel::oldStar = MainModel::GetStarLevelAdventure(finished);
-        MainModel::newStar = MainModel::starAdventure;
-        MainModel::SaveStarLevelAdventure(finished, std::max(MainModel::oldStar, MainModel::newStar));
-        FreeCagedChick(*result, finished);
-    }
+    // Passed and paid in one write: a kill leaves the level to play again, or won with all that it gave.
+    MainModel::SaveTogether([&] {
+        SaveProgress(finished);
+        result->treasureKeys = MainModel::levelTreasureKeys - MainModel::keyQuantity;
+        MainModel::UpdateKeyTreasure(result->treasureKeys);
+        MainModel::UpdateTotalCoin(LevelCoins());
+        if (EnteredAsAdventure()) {
+            MainModel::oldStar = MainModel::GetStarLevelAdventure(finished);
+            MainModel::newStar = MainModel::starAdventure;
+            MainModel::SaveStarLevelAdventure(finished, std::max(MainModel::oldStar, MainModel::newStar));
+            FreeCagedChick(*result, finished);
+            PayFreeChickCoins(*result, finished);
+        }
+    });
     Quit(QuitGameReason::Win);
     if (EnteredAsAdventure()) {
         TrackingManager::CompleteLevelAdventure(finished);
@@ -174,8 +202,9 @@ void GameController::FailLevel() {
     LevelResult* result = OpenResult();
     if (!result) return;
     Record(*result, false);
-    // A chase can be lost after it was won. Lost, it is not won on the way out either: nothing of it pays.
-    result->isFinish = false;
+    // A chase can be lost after it was won. Lost, it is not won on the way out either: nothing of it pays, and it
+    // stays passed.
+    if (std::exchange(result->isFinish, false)) SaveProgress(LevelIndex() - 1);
     MainModel::levelCoin = 0;
     MainModel::oldStar = 0;
     MainModel::newStar = 0;

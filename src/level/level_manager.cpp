@@ -7,7 +7,8 @@
 
 namespace grove {
 
-/// Builds the layout of the level that is due, as its own child, and saves the progress at the finish.
+/// Builds the layout of the level that is due, as its own child, and moves the progress on at the finish. The win
+/// saves it, with what the level pays.
 class LevelManager final : public Component {
     void OnCreate() override {
         GameController::loadMapEvent.Add(this, &LevelManager::OnLoad);
@@ -46,9 +47,9 @@ class LevelManager final : public Component {
     void OnFinish(Vec2) {
         if (!LevelConfig::instance->loadFromCache) return;
         if (GameController::EnteredAsAdventure()) {
-            MainModel::SaveMapLevelAdventure(m_levelStart);
+            MainModel::PassMapLevelAdventure(m_levelStart);
         } else {
-            MainModel::SaveMapLevel(m_levelStart);
+            MainModel::PassMapLevel(m_levelStart);
         }
     }
 

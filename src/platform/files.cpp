@@ -61,12 +61,13 @@ bool ReplaceFile(const std::string& path, std::string_view contents) {
 }
 
 void MakePrivateFolder(const std::string& path) {
-    std::filesystem::path folder = path;
-    if (!folder.has_filename()) folder = folder.parent_path();  // "data/" is "data"
-    std::error_code ignored;
-    if (folder.has_parent_path()) std::filesystem::create_directories(folder.parent_path(), ignored);
-    // A umask only takes bits away, and none in use takes the owner's.
-    mkdir(folder.c_str(), 0700);
+    // From the top down, so that each folder that is missing is made, and private, before the one inside it. A umask
+    // only takes bits away, and none in use takes the owner's; one that is there already keeps its mode.
+    std::filesystem::path folder;
+    for (const std::filesystem::path& part : std::filesystem::path(path)) {
+        folder /= part;
+        if (!part.empty()) mkdir(folder.c_str(), 0700);  // "data/" ends in an empty part
+    }
 }
 
 int OpenToAppend(const std::string& path) {

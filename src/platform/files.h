@@ -10,7 +10,7 @@ namespace grove::platform {
 /// and leaves the old file whole.
 bool ReplaceFile(const std::string& path, std::string_view contents);
 
-/// Makes `path`, if missing, readable by its owner alone whatever the umask; folders above it are made as usual. One
+/// Makes `path` and each folder above it that is missing, each readable by its owner alone whatever the umask. One
 /// that is there already is left as it is. A failure shows up, with its reason, at the first write into it.
 void MakePrivateFolder(const std::string& path);
 

@@ -7,9 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <locale.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -17,6 +20,78 @@
 namespace grove::platform {
 
 using Json = nlohmann::json;
+
+namespace {
+
+bool IsDigit(char letter) {
+    return letter >= '0' && letter <= '9';
+}
+
+/// A number as the JSON grammar has it: no sign but a leading minus, no leading zero, digits on both sides of a point.
+bool IsJsonNumber(std::string_view text) {
+    size_t at = 0;
+    const auto digits = [&] {
+        const size_t first = at;
+        while (at < text.size() && IsDigit(text[at])) ++at;
+        return at > first;
+    };
+    if (at < text.size() && text[at] == '-') ++at;
+    if (at < text.size() && text[at] == '0') {
+        ++at;
+    } else if (!digits()) {
+        return false;
+    }
+    if (at < text.size() && text[at] == '.' && (++at, !digits())) return false;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+        if (!digits()) return false;
+    }
+    return at == text.size();
+}
+
+/// The JSON reader refuses the whole text for one number past the range of a double, such as 1e400 or an integer of
+/// 400 digits. Each of those becomes the largest double of its sign, which the readers of a key bring into its own
+/// range like any other large number. Strings and every other number are left as they are.
+std::string WithNumbersInRange(std::string_view text, bool& changed) {
+    static const locale_t plain = newlocale(LC_ALL_MASK, "C", nullptr);
+    std::string result;
+    result.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        const char letter = text[at];
+        if (letter == '"') {
+            const size_t start = at++;
+            while (at < text.size() && text[at] != '"') at += text[at] == '\\' ? 2 : 1;
+            at = std::min(at + 1, text.size());
+            result.append(text.substr(start, at - start));
+        } else if (letter == '-' || IsDigit(letter)) {
+            const size_t start = at;
+            while (at < text.size() &&
+                   (IsDigit(text[at]) || std::string_view("+-.eE").find(text[at]) != std::string_view::npos))
+                ++at;
+            const std::string number(text.substr(start, at - start));
+            if (IsJsonNumber(number) && std::isinf(strtod_l(number.c_str(), nullptr, plain))) {
+                result += number[0] == '-' ? "-1.7976931348623157e308" : "1.7976931348623157e308";
+                changed = true;
+            } else {
+                result += number;
+            }
+        } else {
+            result += letter;
+            ++at;
+        }
+    }
+    return result;
+}
+
+Json Parse(std::string_view text, bool& bounded) {
+    Json parsed = Json::parse(text, nullptr, false);
+    if (!parsed.is_discarded()) return parsed;
+    const std::string inRange = WithNumbersInRange(text, bounded);
+    return bounded ? Json::parse(inRange, nullptr, false) : parsed;
+}
+
+}  // namespace
 
 struct Preferences::Values {
     template <class T, class Test>
@@ -54,12 +129,18 @@ Preferences::Preferences(std::string path) : m_path(std::move(path)), m_values(s
         return;
     }
     const std::string& text = *read;
-    Json stored = Json::parse(text, nullptr, false);
-    if (stored.is_object() && !NestsTooDeeply(text)) {
-        m_values->object = std::move(stored);
-    } else {
+    if (NestsTooDeeply(text)) {
         SetAside();
+        return;
     }
+    bool bounded = false;
+    Json stored = Parse(text, bounded);
+    if (!stored.is_object()) {
+        SetAside();
+        return;
+    }
+    if (bounded) Log::Warning("{} holds numbers too large to read; each is taken as the largest of its sign", m_path);
+    m_values->object = std::move(stored);
 }
 
 Preferences::~Preferences() = default;
@@ -131,13 +212,31 @@ void Preferences::Remove(std::string_view key) {
 }
 
 bool Preferences::Flush() {
-    if (m_path.empty() || !m_values->changed) return true;
+    if (m_holds > 0 || !m_values->changed) return true;
+    if (written) written(m_values->Text(-1));
+    if (m_path.empty()) {
+        m_values->changed = false;
+        return true;
+    }
     m_values->changed = !ReplaceFile(m_path, m_values->Text(2) + '\n');
     return !m_values->changed;
 }
 
+void Preferences::InOneFlush(const std::function<void()>& steps) {
+    ++m_holds;
+    try {
+        steps();
+    } catch (...) {
+        --m_holds;
+        throw;
+    }
+    --m_holds;
+    Flush();
+}
+
 bool Preferences::SetJson(std::string_view key, std::string_view json) {
-    Json value = Json::parse(json, nullptr, false);
+    bool bounded = false;
+    Json value = Parse(json, bounded);
     if (value.is_discarded()) return false;
     m_values->Set(key, std::move(value));
     return true;

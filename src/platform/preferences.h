@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,7 +12,8 @@ namespace grove::platform {
 class Preferences {
 public:
     /// An empty path keeps everything in memory. A file that does not parse is set aside under another name; one that
-    /// cannot be read is left alone, and nothing is written.
+    /// cannot be read is left alone, and nothing is written. A number too large for a double reads as the largest of
+    /// its sign, here and in `SetJson`.
     explicit Preferences(std::string path = {});
     ~Preferences();
 
@@ -27,8 +29,13 @@ public:
     void SetString(std::string_view key, std::string_view value);
     void Remove(std::string_view key);
 
-    /// All or nothing. A failure is logged, and the next flush tries again.
+    /// All or nothing. A failure is logged, and the next flush tries again. Within `InOneFlush` it waits for its end.
     bool Flush();
+    /// Runs `steps`, then flushes once what their own flushes would have written: what a step spends and what it pays
+    /// reach the disk together, or neither does. Calls may nest.
+    void InOneFlush(const std::function<void()>& steps);
+    /// For tests: sees the whole store, as JSON, each time a flush writes it.
+    std::function<void(const std::string& json)> written;
 
     /// For tools. False when `json` does not parse.
     bool SetJson(std::string_view key, std::string_view json);
@@ -41,6 +48,7 @@ private:
 
     std::string m_path;
     std::unique_ptr<Values> m_values;
+    int m_holds = 0;  ///< Open `InOneFlush` calls.
 };
 
 }  // namespace grove::platform

@@ -151,13 +151,14 @@ void PopupDailyReward::InitRewards() {
 
 void PopupDailyReward::Claim(int ratio) {
     if (!HasReward()) return;
-    Pay(PaidOn(++m_count), ratio);
+    // The day is spent in the save that pays it.
+    platform::Prefs().InOneFlush([&] {
+        Pay(PaidOn(++m_count), ratio);
+        m_time = platform::Now();
+        platform::Prefs().SetInt(KEY_COUNT, m_count);
+        PlayerPrefsExtension::SetSeconds(KEY_TIME, m_time);
+    });
     MainController::ClosePopup(PopupType::DailyReward, true);
-
-    m_time = platform::Now();
-    platform::Prefs().SetInt(KEY_COUNT, m_count);
-    PlayerPrefsExtension::SetSeconds(KEY_TIME, m_time);
-    platform::Prefs().Flush();
     InitRewards();
 }
 

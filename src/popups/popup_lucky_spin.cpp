@@ -154,11 +154,27 @@ void PopupLuckySpin::Spin() {
     m_buttonBack->SetActive(false);
 
     int steps = Random::Range(FEWEST_STEPS, MOST_STEPS + 1);
-    if (!MainModel::firstUseWheel()) {
-        MainModel::UpdateFirstUseWheel(true);
-        steps = FIRST_SPIN_STEPS;
+    const bool first = !MainModel::firstUseWheel();
+    if (first) steps = FIRST_SPIN_STEPS;
+    const float turn = -STEP_DEGREES * static_cast<float>(steps);
+
+    // The prize is settled now, and stored as owed with the spin spent: a game killed during the turn is paid at the
+    // next launch, and a spin once turned is never handed back.
+    m_reward = SegmentAt(m_spin->LocalAngle() + turn);
+    const Prize* prize = PrizeOf(m_reward);
+    m_skinPrize.reset();
+    if (prize && prize->icon == SKIN_ICON &&
+        !(m_skinPrize = MainModel::DrawLackingSkin(std::nullopt, MainModel::IsPlainSkin))) {
+        // Every skin the wheel gives is owned: the segment pays the biggest coin prize, and may pay it again.
+        m_reward = SKIN_STAND_IN;
+        prize = PrizeOf(m_reward);
     }
-    m_turn = Tweens::RotateBy(*m_spin, -STEP_DEGREES * static_cast<float>(steps), SPIN_SECONDS)
+    MainModel::SaveTogether([&] {
+        if (first) MainModel::UpdateFirstUseWheel(true);
+        if (prize) MainModel::OweSpinPrize({prize->coins, prize->hearts, m_skinPrize});
+    });
+
+    m_turn = Tweens::RotateBy(*m_spin, turn, SPIN_SECONDS)
                  .SetEase(Ease::InOutQuint)
                  .OnUpdate({this, &PopupLuckySpin::FlickPointer})
                  .OnComplete({this, &PopupLuckySpin::SpinComplete});
@@ -180,13 +196,19 @@ void PopupLuckySpin::SpinComplete() {
     m_buttonSpinAds->SetInteractable(true);
     m_buttonBack->SetActive(true);
 
-    const auto won = std::ranges::find_if(m_rewards, [&](const auto& segment) { return IsUnderArrow(*segment); });
-    if (won != m_rewards.end()) m_reward = (*won)->GetNode().name;
     ShowResult(m_reward);
 }
 
 bool PopupLuckySpin::IsUnderArrow(const Collider& segment) const {
     return segment.Bounds().Overlaps(m_arrow->Bounds());
+}
+
+std::string PopupLuckySpin::SegmentAt(float angle) const {
+    const float now = m_spin->LocalAngle();
+    m_spin->SetLocalAngle(angle);
+    const auto under = std::ranges::find_if(m_rewards, [&](const auto& segment) { return IsUnderArrow(*segment); });
+    m_spin->SetLocalAngle(now);
+    return under == m_rewards.end() ? m_reward : (*under)->GetNode().name;
 }
 
 void PopupLuckySpin::ShowResult(const std::string& segment) {
@@ -197,13 +219,6 @@ void PopupLuckySpin::ShowResult(const std::string& segment) {
     Tweens::Scale(content, 1, 0.25f).SetEase(Ease::OutBack);
 
     const Prize* prize = PrizeOf(segment);
-    std::optional<MainModel::SkinGift> skin;
-    if (prize && prize->icon == SKIN_ICON &&
-        !(skin = MainModel::DrawLackingSkin(std::nullopt, MainModel::IsPlainSkin))) {
-        // Every skin the wheel gives is owned: the segment pays the biggest coin prize, and may pay it again.
-        prize = PrizeOf(SKIN_STAND_IN);
-        m_reward = SKIN_STAND_IN;
-    }
     const bool isSkin = prize && prize->icon == SKIN_ICON;
     for (const Prize& other : PRIZES) content.FindChild(other.icon)->SetActive(prize && other.icon == prize->icon);
     m_buttonX2Reward->SetActive(!isSkin);
@@ -213,8 +228,11 @@ void PopupLuckySpin::ShowResult(const std::string& segment) {
     m_buttonSpinAds->GetNode().SetActive(false);
     if (!prize) return;
 
-    Pay(*prize);
-    if (skin) UnlockSkin(*content.FindChild(SKIN_ICON), *skin);
+    MainModel::SaveTogether([&] {
+        Pay(*prize);
+        if (m_skinPrize) UnlockSkin(*content.FindChild(SKIN_ICON), *m_skinPrize);
+        MainModel::ClearSpinPrize();
+    });
     m_textResult->SetText(prize->text);
 }
 

@@ -33,6 +33,8 @@ private:
     void FlickPointer();
     void SpinComplete();
     bool IsUnderArrow(const Collider& segment) const;
+    /// The segment under the arrow once the wheel is turned to `angle`; the wheel stays where it is.
+    std::string SegmentAt(float angle) const;
     void ShowResult(const std::string& segment);
     static void UnlockSkin(const Node& icon, MainModel::SkinGift prize);
     void HideResult();
@@ -61,7 +63,8 @@ private:
 
     bool m_spining = false;
     Tween m_turn;
-    std::string m_reward;  ///< The segment of the last prize.
+    std::string m_reward;                            ///< The segment of the last prize.
+    std::optional<MainModel::SkinGift> m_skinPrize;  ///< Drawn as the turn starts, when it lands on a skin.
     Ref<Node> m_soundSpin;
 };
 

@@ -37,8 +37,10 @@ void PopupOfflineGift::OnEnable() {
 
 void PopupOfflineGift::Claim(int ratio) {
     if (std::exchange(m_claimed, true)) return;
-    MainModel::UpdateOfflineGiftTime();
-    MainController::BonusCoin(m_coin * ratio, true);
+    platform::Prefs().InOneFlush([&] {
+        MainModel::UpdateOfflineGiftTime();
+        MainController::BonusCoin(m_coin * ratio, true);
+    });
     ScaleHelper::ScaleClosePopup(GetNode());
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "platform/platform.h"
 #include "services/ads/ads_manager.h"
 #include "services/tracking_manager.h"
 
@@ -30,6 +31,8 @@ void PopupShopSpecial::Describe(Fields& fields) {
     fields.Require("m_textItem2", m_textItem2);
     fields.Require("m_priceItem3", m_priceItem3);
     fields.Require("m_buttonItem1", m_buttonItem1);
+    fields.Require("m_iconButtonItem1", m_iconButtonItem1);
+    fields.Require("m_textButtonItem1", m_textButtonItem1);
     fields.Require("m_buttonItem2", m_buttonItem2);
     fields.Require("m_buttonItem3", m_buttonItem3);
     fields.Handler("Item1Onclick", &PopupShopSpecial::Item1Onclick);
@@ -40,6 +43,7 @@ void PopupShopSpecial::Describe(Fields& fields) {
 
 void PopupShopSpecial::OnCreate() {
     m_soldOut = m_iconItem1->GetSprite();
+    m_offerWords = m_textButtonItem1->Text();
 }
 
 void PopupShopSpecial::OnEnable() {
@@ -47,14 +51,18 @@ void PopupShopSpecial::OnEnable() {
     m_coin = RandomHundreds(500, 2000);
     m_heartPrice = RandomHundreds(1000, 2000);
 
-    // With every skin the player's, the stall shows its wrapped gift as sold out.
-    if (m_skin != MainModel::NO_SKIN) {
+    // With every skin the player's, the stall shows its wrapped gift and says that it is sold out: a greyed video
+    // button alone would read as a video that is not ready.
+    const bool soldOut = m_skin == MainModel::NO_SKIN;
+    if (!soldOut) {
         GameAssetManager::api->GetAvatar(m_skin, *m_iconItem1, m_skinType, true);
     } else {
         m_iconItem1->SetSprite(m_soldOut);
         m_iconItem1->FitContent();
     }
-    m_buttonItem1->SetInteractable(m_skin != MainModel::NO_SKIN);
+    m_buttonItem1->SetInteractable(!soldOut);
+    m_iconButtonItem1->SetActive(!soldOut);
+    m_textButtonItem1->SetText(soldOut ? "SOLD OUT" : m_offerWords);
     m_textItem2->SetText("+" + GameUtils::CoinToString(m_coin));
     m_priceItem3->SetText(GameUtils::CoinToString(m_heartPrice));
     OnUpdateCoin(MainModel::totalCoin);
@@ -105,8 +113,10 @@ void PopupShopSpecial::Item2Onclick() {
 void PopupShopSpecial::Item3Onclick() {
     SoundManager::PlayClick();
     if (MainModel::totalCoin < m_heartPrice) return;
-    MainController::UpdateCoin(-m_heartPrice);
-    MainController::UpdateHeart(1);
+    platform::Prefs().InOneFlush([this] {
+        MainController::UpdateCoin(-m_heartPrice);
+        MainController::UpdateHeart(1);
+    });
     TrackingManager::SpecialShopBuyLive();
 }
 

@@ -4,6 +4,8 @@
 #include "engine/assets/sprite.h"
 #include "engine/scene/component.h"
 
+#include <string>
+
 namespace grove {
 
 class Button;
@@ -33,11 +35,14 @@ private:
     Ref<Label> m_textItem2;
     Ref<Label> m_priceItem3;
     Ref<Button> m_buttonItem1;
+    Ref<Node> m_iconButtonItem1;   ///< The video sign, hidden while the skin offer is sold out.
+    Ref<Label> m_textButtonItem1;  ///< Its words, "SOLD OUT" while it is.
     Ref<Button> m_buttonItem2;
     Ref<Button> m_buttonItem3;
 
-    SpriteRef m_soldOut;  ///< The icon's own picture, a wrapped gift.
-    int m_skin = 0;       ///< `MainModel::NO_SKIN`: the skin offer is sold out.
+    SpriteRef m_soldOut;       ///< The icon's own picture, a wrapped gift.
+    std::string m_offerWords;  ///< The skin button's own words.
+    int m_skin = 0;            ///< `MainModel::NO_SKIN`: the skin offer is sold out.
     PlayerType m_skinType = PlayerType::Cow;
     int m_coin = 0;
     int m_heartPrice = 0;

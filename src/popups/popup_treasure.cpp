@@ -78,11 +78,25 @@ void PopupTreasure::OnCreate() {
 }
 
 void PopupTreasure::OnEnable() {
-    // However many keys the level gave.
-    MainModel::keyQuantity = 1;
+    // One key however many the level gave, and with it the keys that no chest took before, which a game closed
+    // under this popup keeps.
+    const int found = MainModel::levelResult ? std::max(MainModel::levelResult->treasureKeys, 0) : 0;
+    MainModel::keyQuantity = std::max(MainModel::keyQuantity - found, 0) + std::min(found, 1);
+    MainModel::SaveAllInfo();
     GetRandomSkin();
     m_gifts.insert(m_gifts.end(), M_GIFTS_REWARD.begin(), M_GIFTS_REWARD.end());
 
+    // The board has a slot for each of them.
+    for (const KeyQuantity slots : {KeyQuantity::One, KeyQuantity::Three, KeyQuantity::Five}) {
+        m_keyQuantity = slots;
+        if (MainModel::keyQuantity <= Slots()) break;
+    }
+    if (m_keyQuantity != KeyQuantity::One) {
+        UpdateTreasureKey(true);
+        UpdateTextKey();
+        // A slot more than the keys shows as spent, as keys are spent from the right.
+        for (int i = Slots() - 1; i >= MainModel::keyQuantity; --i) m_treasureKeys[i]->opened = true;
+    }
     OnUpdateKey();
     StartRoutine(IDelayAvatar(m_skin, m_skinType));
     for (const Ref<PopupTreasureItem>& chest : m_objectItems) chest->Init();
@@ -95,7 +109,7 @@ void PopupTreasure::OnEnable() {
 void PopupTreasure::OnDisable() {
     MainController::updateKeyTreasureEvent.Remove(this);
     MainController::claimX2TreasureEvent.Remove(this);
-    PayAllOwed();
+    ShowAllOwed();
     if (!m_appQuitting) MainController::UpdateKeyTreasure(-MainModel::keyQuantity);
 }
 
@@ -138,8 +152,9 @@ void PopupTreasure::ItemOnclick(Button& chest) {
     const GiftReward gift = *drawn;
     m_gifts.erase(drawn);
 
+    // Keys kept beyond the board's five slots fly from the board itself.
     const PopupTreasureKey* key = NextKey();
-    const float duration = MoveKeyTrail(key ? key->Position() : Vec2{}, chest.Position());
+    const float duration = MoveKeyTrail(key ? key->Position() : m_rectBoardKeys->Position(), chest.Position());
     StartRoutine(IWaitClaimReward(&item, gift, duration));
 }
 
@@ -157,47 +172,64 @@ float PopupTreasure::MoveKeyTrail(Vec2 from, Vec2 to) {
 
 Routine PopupTreasure::IWaitClaimReward(Ref<PopupTreasureItem> chest, GiftReward gift, float duration) {
     if (PopupTreasureKey* key = NextKey()) key->opened = true;
-    MainController::UpdateKeyTreasure(-1);
-    m_owed.push_back({chest, gift});
+    OwedGift owed{chest, gift};
+    // A kill leaves the key unspent, or spent with its gift paid: the flight only shows what the chest held.
+    MainModel::SaveTogether([&] {
+        MainModel::UpdateKeyTreasure(-1);
+        owed.amount = Pay(gift);
+        MainModel::SaveAllInfo();
+    });
+    MainController::updateKeyTreasureEvent.Raise();
+    m_owed.push_back(owed);
 
     co_await Seconds(duration);
-    const auto isThisOne = [&](const OwedGift& owed) { return owed.chest.Get() == chest.Get(); };
-    if (std::erase_if(m_owed, isThisOne) > 0) Pay({chest, gift});
+    const auto isThisOne = [&](const OwedGift& flying) { return flying.chest.Get() == chest.Get(); };
+    if (std::erase_if(m_owed, isThisOne) > 0) Show(owed);
 }
 
-void PopupTreasure::Pay(const OwedGift& owed) {
-    switch (owed.gift) {
-        case Coin:
+int PopupTreasure::Pay(GiftReward gift) {
+    switch (gift) {
+        case Coin: {
             // 400 comes up only once in 301 draws.
-            PayCoins(*owed.chest, Random::Range(100, 401) / 100 * 100);
-            break;
+            const int coins = Random::Range(100, 401) / 100 * 100;
+            MainModel::UpdateTotalCoin(coins);
+            m_totalReward += coins;
+            return coins;
+        }
         case Heart: {
             const int hearts = Random::Range(1, 5) < 4 ? 1 : 2;
-            MainController::UpdateHeart(hearts);
-            owed.chest->Open(m_spriteGifts[hearts == 1 ? ONE_HEART : TWO_HEARTS], hearts);
-            break;
+            MainModel::UpdateHeart(hearts);
+            return hearts;
         }
         case Skin:
             if (m_skin == MainModel::NO_SKIN) {
-                PayCoins(*owed.chest, MainModel::SKIN_STAND_IN_COINS);
-                break;
+                MainModel::UpdateTotalCoin(MainModel::SKIN_STAND_IN_COINS);
+                m_totalReward += MainModel::SKIN_STAND_IN_COINS;
+                return MainModel::SKIN_STAND_IN_COINS;
             }
-            StartRoutine(IFireWork(m_skeletalCow->Position()));
             MainController::BuyCoinSkin(0, m_skin, m_skinType);
             MainController::AutoEquipSkin(m_skin, m_skinType);
-            owed.chest->Open(m_skin, m_skinType);
-            break;
+            return 0;
+    }
+    return 0;
+}
+
+void PopupTreasure::Show(const OwedGift& owed) {
+    PopupTreasureItem& chest = *owed.chest;
+    if (owed.gift == Heart) {
+        MainController::updateHeartEvent.Raise(MainModel::totalHeart, std::nullopt);
+        chest.Open(m_spriteGifts[owed.amount == 1 ? ONE_HEART : TWO_HEARTS], owed.amount);
+    } else if (owed.gift == Skin && m_skin != MainModel::NO_SKIN) {
+        StartRoutine(IFireWork(m_skeletalCow->Position()));
+        chest.Open(m_skin, m_skinType);
+    } else {
+        MainController::updateCoinEvent.Raise(MainModel::totalCoin);
+        chest.Open(m_spriteGifts[COINS], owed.amount);
     }
 }
 
-void PopupTreasure::PayCoins(PopupTreasureItem& chest, int coins) {
-    MainController::UpdateCoin(coins);
-    m_totalReward += coins;
-    chest.Open(m_spriteGifts[COINS], coins);
-}
-
-void PopupTreasure::PayAllOwed() {
-    for (const OwedGift& owed : std::exchange(m_owed, {})) Pay(owed);
+void PopupTreasure::ShowAllOwed() {
+    for (const OwedGift& owed : std::exchange(m_owed, {})) Show(owed);
 }
 
 Routine PopupTreasure::IFireWork(Vec2 position) {
@@ -222,8 +254,8 @@ void PopupTreasure::ClaimX2RewardOnclick() {
 
 void PopupTreasure::OnClaimX2Treasure() {
     m_buttonClaimX2->SetActive(false);
-    // The last keys may still be in the air, and their coins count too.
-    PayAllOwed();
+    // The last keys may still be in the air; their coins are counted already.
+    ShowAllOwed();
     MainController::BonusCoin(m_totalReward, true);
     MainController::ClosePopup(PopupType::Treasure, true);
 }

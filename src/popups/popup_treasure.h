@@ -35,10 +35,11 @@ private:
     static constexpr std::array M_SKIN_PIG = {18, 23};
     static constexpr std::array M_SKIN_CHICK = {13, 23, 30};
 
-    /// A gift whose key is spent and still on its way to the chest.
+    /// A gift that is paid, and whose key is still on its way to the chest.
     struct OwedGift {
         Ref<PopupTreasureItem> chest;
         GiftReward gift;
+        int amount = 0;  ///< Coins or hearts; 0 for the skin.
     };
 
     // The chests and their gifts (popup_treasure.cpp)
@@ -53,14 +54,16 @@ private:
     Rig& PreviewOf(PlayerType hero) const;
     void GetRandomSkin();
     Routine IDelayAvatar(int skin, PlayerType hero);
-    void PayCoins(PopupTreasureItem& chest, int coins);
 
     void ItemOnclick(Button& chest);
     /// Answers the seconds of the flight.
     float MoveKeyTrail(Vec2 from, Vec2 to);
     Routine IWaitClaimReward(Ref<PopupTreasureItem> chest, GiftReward gift, float duration);
-    void Pay(const OwedGift& owed);
-    void PayAllOwed();
+    /// Pays the gift in the same save that spends its key, and answers its amount.
+    int Pay(GiftReward gift);
+    /// Opens the chest on what it paid.
+    void Show(const OwedGift& owed);
+    void ShowAllOwed();
     Routine IFireWork(Vec2 position);
 
     void ClaimX2RewardOnclick();

@@ -6,6 +6,7 @@
 #include "engine/base/random.h"
 #include "engine/ui/ui_tweens.h"
 #include "engine/ui/widget.h"
+#include "platform/platform.h"
 #include "popups/card_skin_item.h"
 #include "services/ads/ads_manager.h"
 #include "services/tracking_manager.h"
@@ -77,8 +78,11 @@ void PopupUnlockCardSkin::UnlockCard(int limit) {
     m_buttonGetFree->SetActive(false);
     m_buttonGetAds->SetActive(false);
     Tweens::OffsetX(*m_buttonStore, 0, STORE_SLIDE_SECONDS);
+    // The cards of one claim reach the disk together.
+    platform::Prefs().InOneFlush([&] {
+        for (int i = 0; i < std::ssize(m_cardItems) - limit; ++i) m_cardItems[i]->UpdateCardSkinProgress();
+    });
     for (int i = 0; i < std::ssize(m_cardItems) - limit; ++i) {
-        m_cardItems[i]->UpdateCardSkinProgress();
         m_cardItems[i]->InitCards();
         StartRoutine(ICollectionCardSkin(m_cardItems[i]));
     }

@@ -5,6 +5,7 @@
 #include "core/sound_manager.h"
 #include "engine/rig/rig.h"
 #include "engine/ui/label.h"
+#include "platform/platform.h"
 #include "services/tracking_manager.h"
 #include "store/ownership.h"
 
@@ -76,8 +77,10 @@ void StoreComboSkinItem::ShowButtons() {
 }
 
 void StoreComboSkinItem::Grant(int price) {
-    MainController::BuyComboSkin(price, Skin());
-    for (const PlayerType hero : HEROES) MainController::BuyCoinSkin(0, SkinOf(hero), hero);
+    platform::Prefs().InOneFlush([&] {
+        MainController::BuyComboSkin(price, Skin());
+        for (const PlayerType hero : HEROES) MainController::BuyCoinSkin(0, SkinOf(hero), hero);
+    });
 }
 
 void StoreComboSkinItem::CountVideo() {

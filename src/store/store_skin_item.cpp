@@ -97,7 +97,8 @@ void StoreSkinItem::ShowButtons(bool owned, bool worn, int cardSkinProgress) {
 void StoreSkinItem::ShowCollection(bool owned, int cardSkinProgress) {
     const int needed = m_config.collection_card;
     const bool isLockCardSkin = needed > 0 && !owned;
-    m_textUnlockAllSkin->GetNode().SetActive(needed > 0);
+    // An owned card skin has no cards left to wait for, however it came: revealed, or bought in the special shop.
+    m_textUnlockAllSkin->GetNode().SetActive(isLockCardSkin);
     m_textUnlockAllSkin->SetText(fmt::format("{0}/{1}", cardSkinProgress, needed));
     m_icon->SetTimeScale(isLockCardSkin ? 0 : 1);
     m_icon->GetNode().FindChild("mask")->SetActive(isLockCardSkin);

@@ -97,5 +97,13 @@ TEST_F(PlaytestProgram, ASaveOutOfReachIsPlayedWithoutAndLeftAlone) {
     EXPECT_FALSE(std::filesystem::exists(dir.File("prefs.json.damaged")));
 }
 
+TEST_F(PlaytestProgram, AKillEndsTheRunAtOnceAndTheNextPlaysOnTheSameFiles) {
+    const std::string life = "remote FORCE_PLAY_BEGIN false\nlaunch\nuntil scene home\nstate model.mapLevel\n";
+    const Outcome outcome = Run("script", "pref map-level 3\n" + life + "kill\n" + life);
+    EXPECT_EQ(outcome.status, 0) << outcome.log;
+    EXPECT_EQ(outcome.output, "4\n4\n");  // as stored, and as found by the next run
+    EXPECT_EQ(outcome.log.find("crashed"), std::string::npos) << outcome.log;
+}
+
 }  // namespace
 }  // namespace grove

@@ -191,5 +191,29 @@ TEST(LeaderboardFile, IsReadableByItsOwnerAlone) {
     }
 }
 
+// What the log says when the board cannot be opened, and that a failed open leaves nothing behind.
+TEST(LeaderboardFile, AFileThatCannotBeOpenedIsNamedWithItsCause) {
+    namespace fs = std::filesystem;
+    const TempDir folder;
+    fs::create_directory(folder.File("a-folder.db"));
+    fs::create_symlink(folder.File("elsewhere.db"), folder.File("linked.db"));
+    const std::string resolved = fs::canonical(folder.Path()).string() + '/';
+    const std::pair<std::string, std::string> cases[] = {
+        {"missing/board.db", folder.File("missing") + " cannot be reached: No such file or directory"},
+        {"a-folder.db", resolved + "a-folder.db: unable to open database file (Is a directory)"},
+        {"linked.db", resolved + "linked.db is a link, not followed"},
+    };
+    for (const auto& [name, reason] : cases) {
+        try {
+            const Database board(folder.File(name));
+            ADD_FAILURE() << name << " opened";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(error.what(), reason);
+        }
+    }
+    EXPECT_FALSE(fs::exists(folder.File("missing")));
+    EXPECT_FALSE(fs::exists(folder.File("elsewhere.db")));
+}
+
 }  // namespace
 }  // namespace grove::leaderboard

@@ -94,6 +94,9 @@ TEST(Platform, ThePlayersFilesAreTheirsAloneAndNoLinkIsWrittenThrough) {
     constexpr fs::perms OWNER_READ_WRITE = fs::perms::owner_read | fs::perms::owner_write;
     const TempDir dir;
     const std::string data = dir.File("made/for/the/player/");
+    // A folder that was there already is the player's to set.
+    constexpr fs::perms SHARED = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec;
+    fs::permissions(dir.Path(), SHARED);
     const mode_t usual = umask(0);
     Start(Settings::Load(data), Host::Simulated);
     Get().preferences.SetInt("coins", 1);
@@ -101,7 +104,9 @@ TEST(Platform, ThePlayersFilesAreTheirsAloneAndNoLinkIsWrittenThrough) {
     Get().journal->Write("cloud", "FIRST");
     Stop();
     umask(usual);
-    EXPECT_EQ(fs::status(data).permissions(), fs::perms::owner_all);
+    for (const char* made : {"made", "made/for", "made/for/the", "made/for/the/player"})
+        EXPECT_EQ(fs::status(dir.File(made)).permissions(), fs::perms::owner_all) << made;
+    EXPECT_EQ(fs::status(dir.Path()).permissions(), SHARED);
     EXPECT_EQ(fs::status(data + "prefs.json").permissions(), OWNER_READ_WRITE);
     EXPECT_EQ(fs::status(data + "analytics.jsonl").permissions(), OWNER_READ_WRITE);
 

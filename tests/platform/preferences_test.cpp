@@ -70,6 +70,42 @@ TEST_F(PreferencesTest, EachDamagedFileIsSetAsideUnderItsOwnName) {
     EXPECT_EQ(Preferences(path).GetInt("coins"), 1);
 }
 
+TEST_F(PreferencesTest, ANumberPastWhatAnyReaderHoldsCostsOnlyItsOwnKey) {
+    const std::string huge(400, '9');
+    ReplaceFile(path, R"({"user-coin": 1e400, "user-heart": -1E+400, "key-quantity": )" + huge +
+                          R"(, "skin": 1e400, "text": "1e400 \"2e999\"", "small": 1e-400, "map-level": 5,)"
+                          R"( "from-a-newer-game": [-)" +
+                          huge + R"(, {"a": 1.5e999}]})");
+    Preferences prefs(path);
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+    EXPECT_EQ(prefs.GetInt("map-level"), 5);
+    EXPECT_EQ(prefs.GetIntWithin("user-coin", 0, 0, 999), 999);
+    EXPECT_EQ(prefs.GetIntWithin("user-heart", 7, 0, 999), 0);
+    EXPECT_EQ(prefs.GetIntWithin("key-quantity", 0, 0, 999), 999);
+    EXPECT_EQ(prefs.GetInt("skin", 1), 1);
+    EXPECT_EQ(prefs.GetFloat("skin", 2), 2);
+    EXPECT_EQ(prefs.GetString("text"), R"(1e400 "2e999")");
+    EXPECT_EQ(prefs.GetFloat("small", 3), 0);
+    EXPECT_NE(log.text.find(path + " holds numbers too large to read"), std::string::npos) << log.text;
+
+    prefs.SetInt("hearts", 1);
+    ASSERT_TRUE(prefs.Flush());
+    const Preferences reopened(path);
+    EXPECT_EQ(reopened.GetIntWithin("user-coin", 0, 0, 999), 999);
+    EXPECT_NE(reopened.ToJson().find(R"("from-a-newer-game":[-1.7976931348623157e+308,{"a":1.7976931348623157e+308}])"),
+              std::string::npos)
+        << reopened.ToJson();
+}
+
+TEST_F(PreferencesTest, AFileThatDoesNotParseIsDamagedWhateverNumbersItHolds) {
+    for (const char* damaged : {R"({"coins": 1e400)", R"({"coins": 01e400})", R"({"coins": 1.e400})"}) {
+        ReplaceFile(path, damaged);
+        const Preferences prefs(path);
+        EXPECT_FALSE(prefs.Has("coins")) << damaged;
+    }
+    EXPECT_TRUE(std::filesystem::exists(path + ".damaged-3"));
+}
+
 // Tests run as root, who reads a file of any mode or owner, so a folder in its place stands for one out of reach.
 TEST_F(PreferencesTest, AFileThatCannotBeReadIsLeftAloneAndNothingIsWritten) {
     namespace fs = std::filesystem;

@@ -31,7 +31,9 @@ int main(int argc, char** argv) {
 
     try {
         const grove::leaderboard::Server server(database, host, port, limits);
-        fmt::print("Listening on http://{}:{}\n", host, server.Port());
+        // An IPv6 address goes in brackets, or its colons would read as the port's.
+        const bool v6 = host.find(':') != std::string::npos;
+        fmt::print("Listening on http://{}{}{}:{}\n", v6 ? "[" : "", host, v6 ? "]" : "", server.Port());
         std::fflush(stdout);
         int signal = 0;
         sigwait(&stopSignals, &signal);

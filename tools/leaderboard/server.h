@@ -32,6 +32,10 @@ struct ServerLimits {
     bool behindProxy = false;
     /// That serve requests. 0: one fewer than the processors, and at least 8.
     int threads = 0;
+    /// Connections open at once, from everyone together. When they are all open, a newcomer takes the place of the
+    /// one that has waited longest without sending a whole request; with none such, it is told that the server is
+    /// busy.
+    std::size_t connections = 512;
 };
 
 /// The service behind a TCP port. It serves on threads of its own for as long as it lives.
@@ -43,8 +47,6 @@ public:
     static constexpr std::chrono::milliseconds REQUEST_TIME = ServerLimits{}.requestTime;
     static constexpr std::size_t MAX_HEAD_BYTES = 16 * 1024;
     static constexpr std::size_t MAX_LINE_BYTES = 8 * 1024;
-    /// Connections open at once, from everyone together. Those beyond are refused at once.
-    static constexpr std::size_t MAX_CONNECTIONS = 512;
 
     using Limits = ServerLimits;
 
@@ -59,16 +61,21 @@ private:
     struct Connection {
         int socket = -1;
         Clock::time_point deadline;
-        std::string network;  ///< The address, or its /64, that it counts against.
+        std::string network;   ///< The address, or its /64, that it counts against.
+        std::string received;  ///< What it has sent so far.
     };
+    enum class Admission { Admitted, AddressFull, ServerFull };
 
     std::string Handle(const Request& request);
     void Listen(const std::string& host, int port);
+    /// Accepts connections and reads each until it has sent a whole request, so that a client who sends slowly, or
+    /// nothing, holds no thread. Then it is handed to a worker.
     void Accept();
     void Work();
     /// Whether `network` may open one more connection; if it may, that is counted.
-    bool Admit(const std::string& network);
+    Admission Admit(const std::string& network);
     void Release(const std::string& network);
+    void Hand(Connection connection);
 
     std::mutex m_mutex;
     Service m_service;
@@ -81,8 +88,8 @@ private:
 
     std::mutex m_queueMutex;
     std::condition_variable m_queued;
-    std::deque<Connection> m_waiting;
-    std::map<std::string, int> m_open;  ///< By network, waiting or being served.
+    std::deque<Connection> m_waiting;   ///< With a whole request, for a worker.
+    std::map<std::string, int> m_open;  ///< By network: being read, waiting or being served.
     std::size_t m_openCount = 0;
 
     std::thread m_acceptor;

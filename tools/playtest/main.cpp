@@ -1,6 +1,9 @@
 #include <sys/mman.h>
 #include <sys/wait.h>
+
 #include <unistd.h>
+#include <csignal>
+#include <cstdio>
 
 #include <CLI/CLI.hpp>
 #include <atomic>
@@ -53,13 +56,18 @@ void Converse(const Options& options) {
 struct Life {
     int firstLine = 1;
     std::string script;
+    /// Ends as a crash, a power cut or a swipe from the app switcher would: the process gets SIGKILL, so no quit
+    /// step runs and only what the game had flushed is left on disk.
+    bool killed = false;
 };
 
 std::vector<Life> SplitAtRestarts(std::string_view script) {
     std::vector<Life> lives(1);
     for (int number = 1; !script.empty(); ++number) {
         const std::string_view line = TakeUntil(script, '\n');
-        if (std::string_view command = line; Trim(TakeUntil(command, '#')) == "restart") {
+        std::string_view command = line;
+        if (const std::string_view word = Trim(TakeUntil(command, '#')); word == "restart" || word == "kill") {
+            lives.back().killed = word == "kill";
             lives.push_back({number + 1, {}});
         } else {
             lives.back().script.append(line).push_back('\n');
@@ -68,12 +76,18 @@ std::vector<Life> SplitAtRestarts(std::string_view script) {
     return lives;
 }
 
-/// Plays one life, and leaves in `options` the time at which it ended.
-bool Live(const Life& life, const std::string& file, Options& options) {
+/// Plays one life, and leaves in `options` the time at which it ended. A killed life leaves it in `killClock` and
+/// never returns.
+bool Live(const Life& life, const std::string& file, Options& options, double* killClock = nullptr) {
     try {
         Session session(options);
         session.RunScript(life.script, file, life.firstLine);
         options.clock = platform::Now();
+        if (life.killed && killClock) {
+            *killClock = options.clock;
+            std::fflush(nullptr);
+            std::raise(SIGKILL);
+        }
         return true;
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
@@ -88,16 +102,17 @@ bool LiveApart(const Life& life, const std::string& file, Options& options) {
     const pid_t child = clock == MAP_FAILED ? -1 : fork();
     if (child < 0) throw Failure("cannot start a process");
     if (child == 0) {
-        const bool passed = Live(life, file, options);
+        const bool passed = Live(life, file, options, clock);
         *clock = options.clock;
         std::exit(passed ? 0 : 1);
     }
     int status = 1;
     waitpid(child, &status, 0);
-    if (WIFSIGNALED(status)) std::cerr << "the game crashed with signal " << WTERMSIG(status) << '\n';
+    const bool killedAsAsked = life.killed && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    if (WIFSIGNALED(status) && !killedAsAsked) std::cerr << "the game crashed with signal " << WTERMSIG(status) << '\n';
     options.clock = *clock;
     munmap(clock, sizeof(double));
-    return status == 0;
+    return status == 0 || killedAsAsked;
 }
 
 bool PlayFile(const std::string& file, Options options) {

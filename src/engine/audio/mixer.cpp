@@ -5,8 +5,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <bitset>
+#include <cstdarg>
+#include <cstdio>
 #include <map>
 #include <span>
 
@@ -28,6 +31,20 @@ void SoftenPeaks(void*, Uint8* bytes, int size) {
     }
 }
 
+/// The sound library prints its own errors straight to standard error: eight lines of them when there is no sound
+/// card, before the one warning of ours that says what they amount to. They go to the log at debug level instead. It
+/// may call this from the sound thread: the log takes its own lock.
+__attribute__((format(printf, 5, 6))) void LogSoundLibraryError(const char* file, int line, const char* function,
+                                                                int error, const char* format, ...) {
+    char text[512];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    Log::Debug("Sound library, {}:{} ({}): {}{}{}", file ? file : "", line, function ? function : "", text,
+               error != 0 ? ": " : "", error != 0 ? snd_strerror(error) : "");
+}
+
 int Steps(float share, int full) {
     return static_cast<int>(std::lround(Clamp01(share) * static_cast<float>(full)));
 }
@@ -43,6 +60,7 @@ struct Mixer::State {
 };
 
 std::unique_ptr<Mixer> Mixer::Open() {
+    snd_lib_error_set_handler(LogSoundLibraryError);
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!started || Mix_OpenAudioDevice(RATE, AUDIO_F32SYS, 2, BUFFER_FRAMES, nullptr, 0) != 0) {
         Log::Warning("No sound device, playing in silence: {}", SDL_GetError());

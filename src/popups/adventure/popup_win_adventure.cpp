@@ -10,6 +10,8 @@
 #include "engine/ui/label.h"
 #include "services/ads/ads_manager.h"
 
+#include <utility>
+
 namespace grove {
 namespace {
 
@@ -54,7 +56,9 @@ void PopupWinAdventure::OnCreate() {
     GameExtension::SetSkin(*m_skeletalChick, MainModel::currentSkinChick());
     m_basePosX2Reward = m_buttonReward->LocalPosition();
     m_textButtonNext->SetText(LeaveResultText());
-    m_textBoardCoin->Show(MainModel::totalCoin);
+    // The win paid the coins already: the board shows the balance before them, and counts up as they come.
+    if (MainModel::levelResult) m_prepaid = std::exchange(MainModel::levelResult->chickFreeCoins, 0);
+    m_textBoardCoin->Show(MainModel::totalCoin - m_prepaid);
 }
 
 void PopupWinAdventure::OnEnable() {
@@ -72,7 +76,8 @@ void PopupWinAdventure::OnDisable() {
 Routine PopupWinAdventure::IShowWin() {
     co_await Seconds(2);
     m_boardCoins->SetActive(true);
-    PayReward();
+    const bool paid = std::exchange(m_prepaid, 0) >= m_reward;
+    PayReward(!paid);
     m_textCoin->CountTo(m_reward);
 
     co_await Seconds(1);
@@ -84,8 +89,8 @@ Routine PopupWinAdventure::IShowWin() {
     GrowIn(*m_buttonNext);
 }
 
-void PopupWinAdventure::PayReward() {
-    MainController::BonusCoin(m_reward, true);
+void PopupWinAdventure::PayReward(bool pays) {
+    MainController::BonusCoin(m_reward, pays);
     StartRoutine(CollectCoin());
 }
 
@@ -106,7 +111,7 @@ void PopupWinAdventure::OnUpdateCoin(int total) {
 void PopupWinAdventure::GetX2RewardOnclick() {
     SoundManager::PlayClick();
     const auto pay = [this] {
-        PayReward();
+        PayReward(true);
         m_buttonReward->SetActive(false);
         SlideTo(*m_buttonNext, 0);
     };

@@ -25,7 +25,8 @@ private:
     void OnDisable() override;
 
     Routine IShowWin();
-    void PayReward();
+    /// Without `pays` the coins are only shown.
+    void PayReward(bool pays);
     Routine CollectCoin();
     void OnUpdateCoin(int total);
 
@@ -39,6 +40,7 @@ private:
     Ref<CountingLabel> m_textBoardCoin;
 
     int m_reward = ADVENTURE_REWARD;
+    int m_prepaid = 0;       ///< What of the first `m_reward` the win has paid.
     Vec2 m_basePosX2Reward;  ///< Where the video button stands once the other is beside it.
 };
 

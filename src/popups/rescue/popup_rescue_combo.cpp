@@ -7,12 +7,24 @@
 #include "popups/rescue/rescue_combo.h"
 #include "popups/rescue/rescue_combo_bonus.h"
 
+#include <fmt/format.h>
+
 namespace grove {
 namespace {
 
 constexpr float SINGLE_ASIDE_X = -275;
 constexpr float COMBO_START_SCALE = 1.4f;
 constexpr float BUTTON_START_SCALE = 0.6f;
+
+/// "the cow's", "the cow's and the chick's".
+std::string Whose(const std::vector<PlayerType>& heroes) {
+    std::string words;
+    for (const PlayerType hero : heroes) {
+        const std::string_view cow = "cow", pig = "pig", chick = "chick";
+        words += fmt::format("{}the {}'s", words.empty() ? "" : " and ", ForHero(hero, cow, pig, chick));
+    }
+    return words;
+}
 
 }  // namespace
 
@@ -28,6 +40,7 @@ void PopupRescueCombo::Describe(Fields& fields) {
 
 void PopupRescueCombo::OnStart() {
     BuildOffer();
+    m_textHint->SetText(Hint());
     m_comboRescue->GetNode().SetActive(false);
     m_buttonClose->SetActive(false);
     StartRoutine(Enter());
@@ -42,17 +55,30 @@ void PopupRescueCombo::BuildOffer() {
         const bool lacks = part.skin >= 0 && !MainModel::HasSkin(part.skin, hero);
         if (hero == combo.playerSingle) {
             if (lacks) m_info = part;
-        } else {
-            m_offersCombo = m_offersCombo || lacks;
+        } else if (lacks) {
+            m_comboAlsoGives.push_back(hero);
         }
     }
+}
+
+std::string PopupRescueCombo::Hint() const {
+    if (m_info.skin >= 0) {
+        if (m_comboAlsoGives.empty()) return "Take <color=#2A80C9>the skin</color> for a video!";
+        if (m_comboAlsoGives.size() == 2)
+            return "Take <color=#2A80C9>one skin</color> for a video, or <color=#D96A1B>all three</color> for two!";
+        return fmt::format(
+            "Take <color=#2A80C9>one skin</color> for a video, or <color=#D96A1B>{} too</color> for two!",
+            Whose(m_comboAlsoGives));
+    }
+    // The single skin is the player's already: the combo gives only the others.
+    return fmt::format("Take <color=#D96A1B>{} skin{}</color> for two videos!", Whose(m_comboAlsoGives),
+                       m_comboAlsoGives.size() > 1 ? "s" : "");
 }
 
 Routine PopupRescueCombo::Enter() {
     co_await Frames(3);
     if (m_info.skin < 0) {
         // The single skin is the player's: the combo comes at once, in the middle.
-        m_textHint->SetText("Take <color=#D96A1B>all three</color> for two videos!");
         Node& single = m_currentRescue->GetNode();
         Node& combo = m_comboRescue->GetNode();
         single.SetActive(false);
@@ -64,9 +90,8 @@ Routine PopupRescueCombo::Enter() {
         co_return;
     }
     m_currentRescue->Init(m_info);
-    if (!m_offersCombo) m_textHint->SetText("Take <color=#2A80C9>the skin</color> for a video!");
     co_await Seconds(2);
-    if (!m_offersCombo) {
+    if (m_comboAlsoGives.empty()) {
         // The combo would give nothing that the single offer does not.
         ShowButtons();
         co_return;

@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 
+#include <string>
 #include <vector>
 
 namespace grove {
@@ -24,6 +25,8 @@ private:
     void OnStart() override;
 
     void BuildOffer();
+    /// What the offers give that the player lacks.
+    std::string Hint() const;
     Routine Enter();
     void ShowCombo();
     void ShowButtons();
@@ -31,12 +34,12 @@ private:
     Ref<RescueCombo> m_currentRescue;
     Ref<RescueComboBonus> m_comboRescue;
     Ref<Node> m_buttonClose;
-    Ref<Label> m_textHint;  ///< Tells of both offers, or of the one that is left.
+    Ref<Label> m_textHint;  ///< Tells what each offer that is left gives.
 
     RescueSkinInfo m_info;  ///< The single offer.
     int m_skinCombo = -1;
     std::vector<RescueSkinInfo> m_rescueComboInfo;  ///< Cow, pig, chick.
-    bool m_offersCombo = false;  ///< The combo holds a skin that the player lacks, besides the single one.
+    std::vector<PlayerType> m_comboAlsoGives;  ///< The heroes besides the single one whose combo skin the player lacks.
     Tween m_sequence;
 };
 

@@ -3,6 +3,7 @@
 #include "core/main_controller.h"
 #include "core/sound_manager.h"
 #include "engine/ui/label.h"
+#include "platform/platform.h"
 #include "services/ads/ads_manager.h"
 #include "services/tracking_manager.h"
 
@@ -71,9 +72,11 @@ void RescueComboBonus::OnRescueComboSkin() {
     ShowCounter();
     if (m_freeBonus < VIDEOS_NEEDED) return MainController::ShowNotice("You have +1 watch ads.");
 
-    MainController::BuyComboSkin(0, m_config);
-    for (const RescueSkinInfo& part : m_infoSkins)
-        MainController::BuyAndTryRescueComboSkin(0, part.skin, part.skinType);
+    platform::Prefs().InOneFlush([this] {
+        MainController::BuyComboSkin(0, m_config);
+        for (const RescueSkinInfo& part : m_infoSkins)
+            MainController::BuyAndTryRescueComboSkin(0, part.skin, part.skinType);
+    });
     MainController::ClosePopup(PopupType::RescueComboSkins, true);
 }
 

@@ -16,6 +16,8 @@
 
 #include <sys/wait.h>
 
+#include <sstream>
+
 namespace grove {
 namespace {
 
@@ -184,6 +186,34 @@ TEST_F(StartUp, WithoutADisplayTheGameSaysWhatToDo) {
     const std::string log = ReadWholeFile(dir.File("log")).value();
     for (const char* words : {"no display", "desktop session", "set DISPLAY"}) {
         EXPECT_NE(log.find(words), std::string::npos) << log;
+    }
+}
+
+// A player without a sound device reads one line about it, not the sound library's own account of its search.
+TEST_F(StartUp, WithoutASoundDeviceTheLogSaysSoOnce) {
+    const TempDir dir;
+    const std::string log = dir.File("log");
+    // Runs until the first frame is shown, well after the sound device was looked for, then quits as a player would.
+    const std::string command = fmt::format(
+        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa ASAN_OPTIONS=detect_leaks=0 "
+        "'{}' --verbose --assets {} --data-dir {} 2> {} & game=$!; tries=0; "
+        "until grep -q 'First frame shown' {} || [ $tries -ge 600 ]; do sleep 0.1; tries=$((tries + 1)); done; "
+        "kill $game; wait $game",
+        platform::BesideProgram("topple-grove"), TestAssets(), dir.Path(), log, log);
+    ASSERT_EQ(WEXITSTATUS(std::system(command.c_str())), 0);
+    const std::string text = ReadWholeFile(log).value();
+    ASSERT_NE(text.find("First frame shown"), std::string::npos) << text;
+
+    std::istringstream lines(text);
+    int warnings = 0;
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_TRUE(line.starts_with("[")) << "not the game's own: " << line;
+        warnings += line.find("No sound device") != std::string::npos;
+    }
+    // With a sound card there is nothing to say; without one, the library's words are in the log, below the warning.
+    EXPECT_LE(warnings, 1);
+    if (warnings == 1) {
+        EXPECT_NE(text.find("[debug] Sound library, "), std::string::npos) << text;
     }
 }
 

@@ -28,11 +28,18 @@ protected:
     }
 
     /// The same after winning the level with that index, up to the end of the iris.
-    void Win(int level, int coinUnits) {
+    void Win(int level, int coinUnits, int treasureKeys = 0) {
         const int before = MainModel::totalCoin;
         MainModel::SaveMapLevel(level);
         MainModel::UpdateTotalCoin(coinUnits * GameConstant::COIN_RATIO);
-        ComeBack({true, true, level + 1, level, before, coinUnits});
+        MainModel::UpdateKeyTreasure(treasureKeys);
+        ComeBack({.isComplete = true,
+                  .isFinish = true,
+                  .mapLevel = level + 1,
+                  .realMapLevel = level,
+                  .oldCoin = before,
+                  .coin = coinUnits,
+                  .treasureKeys = treasureKeys});
         session.Until("the iris", [] { return !Scenes::FindNode("iris"); });
     }
 };

@@ -7,7 +7,9 @@
 
 #include "core/enums.h"
 #include "core/main_model.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/hit_test.h"
 #include "game/level/screen_shapes.h"
 #include "level/game_controller.h"
+#include "level/hero/character_controller_2d.h"
 #include "level/hero/player.h"
 #include "level/landscape/terrain.h"
 #include "objects/effects/object_hint.h"
@@ -40,6 +43,9 @@ constexpr int COVER_ORDER = 500;
 constexpr float SIGHT_MARGIN = 0.1f;
 /// How far a jump from the ground lifts a hero, as the level guide measures it.
 constexpr float JUMP = 2.45f;
+/// The camera's own framing lets a hero that stands high within its slack jump a little way under the top of the HUD,
+/// but one that goes in further is seen to be under it.
+constexpr float DEEP = 0.5f;
 
 /// The box around every drawable at or under the node that is part of the picture.
 std::optional<Rect> Drawn(const Node& node) {
@@ -99,12 +105,29 @@ struct Moment {
     PlayerType hero = PlayerType::Cow;
     bool standing = false;
     float feetY = 0;
+    /// As high as its feet are on their way to, at the speed at which they rise.
+    float topY = 0;
+    /// The camera is on its way to a new hero in control, or has just come to show it.
+    bool reaching = false;
+    /// What the hero in control stands on, and the height at which that is drawn. Only told apart from others: the
+    /// level is gone by the time that the moments are read.
+    const Node* ground = nullptr;
+    float groundY = 0;
 };
 
-/// A bob is a swing of the camera's centre up or down by SWING or more, from rest, that comes back to within RETURN of
-/// where it began within BOB_SECONDS, while the same hero stays in control, stands, whenever it stands, within BAND of
-/// the height at which it stood when the swing began, and never strays further from it than the camera lets it stray.
-/// Jumps on the spot do not count as a change of height: the camera is not meant to follow them.
+/// How much higher a hero in the air will rise, at the speed at which it rises now.
+float RiseAhead(const Player& hero) {
+    const Body& body = hero.controller().Rigidbody();
+    const float up = body.Velocity().y;
+    const float pull = -Physics::Gravity().y * body.GravityScale();
+    return hero.isGrounded() || up <= 0 || pull <= 0 ? 0 : up * up / (2 * pull);
+}
+
+/// A bob is a swing of the camera's centre up or down by SWING or more, from rest or from where it has come to show a
+/// new hero in control, that comes back to within RETURN of where it began within BOB_SECONDS, while the same hero
+/// stays in control, stands, whenever it stands, within BAND of the height at which it stood when the swing began, and
+/// never strays, nor is on its way to stray, further from it than the camera lets it stray. Jumps on the spot do not
+/// count as a change of height: the camera is not meant to follow them.
 constexpr float SWING = 0.5f;
 constexpr float RETURN = 0.2f;
 constexpr float BAND = 0.25f;
@@ -112,6 +135,66 @@ constexpr float STRAY = 4;
 constexpr double BOB_SECONDS = 2.5;
 /// Units a second.
 constexpr float AT_REST = 0.5f;
+
+/// A ride is a stretch of at least RIDE_SECONDS in which the hero in control stands on the same thing while that moves
+/// up or down at RIDE_SPEED or more, each speed measured over SPAN. Wherever the lift has kept one speed for SETTLE,
+/// time enough for the camera to take it up, the camera moves at that speed too, within EVEN of it.
+constexpr double RIDE_SECONDS = 1;
+constexpr float RIDE_SPEED = 0.5f;
+constexpr double SPAN = 0.1;
+constexpr double SETTLE = 0.6;
+constexpr float EVEN = 0.25f;
+
+struct Jolt {
+    double seconds = 0;
+    float lift = 0;    ///< Units a second, up.
+    float camera = 0;  ///< The same.
+};
+
+/// Counts the rides, and the moments at which the camera moves unevenly on one.
+std::vector<Jolt> Jolts(std::span<const Moment> moments, int& rides) {
+    std::vector<Jolt> jolts;
+    rides = 0;
+    if (moments.size() < 2) return jolts;
+    const double frame = moments[1].seconds - moments[0].seconds;
+    const auto span = static_cast<size_t>(std::lround(SPAN / frame));
+    const auto settle = static_cast<size_t>(std::lround(SETTLE / frame));
+    const auto speed = [&](size_t k, float Moment::*of) {
+        return static_cast<float>((moments[k].*of - moments[k - span].*of) /
+                                  (moments[k].seconds - moments[k - span].seconds));
+    };
+    const auto riding = [&](size_t k) {
+        if (k < span) return false;
+        for (size_t j = k - span; j <= k; ++j) {
+            const Moment& now = moments[j];
+            if (!now.standing || !now.ground || now.ground != moments[k].ground || now.hero != moments[k].hero) {
+                return false;
+            }
+        }
+        return std::abs(speed(k, &Moment::groundY)) >= RIDE_SPEED;
+    };
+    size_t since = 0;  // The first frame of the ride that goes on.
+    for (size_t k = 0; k < moments.size(); ++k) {
+        if (!riding(k)) {
+            since = 0;
+            continue;
+        }
+        if (since == 0) since = k;
+        if (moments[k].seconds - moments[since].seconds < RIDE_SECONDS &&
+            moments[k].seconds - moments[since].seconds + frame >= RIDE_SECONDS) {
+            ++rides;
+        }
+        const float lift = speed(k, &Moment::groundY);
+        bool steady = k >= since + settle;
+        for (size_t j = k - std::min(k, settle); steady && j <= k; ++j) {
+            steady = riding(j) && std::abs(speed(j, &Moment::groundY) - lift) <= 0.1f * std::abs(lift);
+        }
+        const float camera = speed(k, &Moment::cameraY);
+        if (steady && std::abs(camera - lift) > EVEN * std::abs(lift))
+            jolts.push_back({moments[k].seconds, lift, camera});
+    }
+    return jolts;
+}
 
 struct Bob {
     double seconds = 0;
@@ -126,9 +209,9 @@ std::vector<Bob> Bobs(std::span<const Moment> moments) {
         const bool resting = std::abs(from.cameraY - moments[i - 1].cameraY) <= AT_REST * step;
         float swing = 0;
         size_t back = 0;
-        for (size_t j = i + 1; from.standing && resting && j < moments.size(); ++j) {
+        for (size_t j = i + 1; from.standing && (resting || from.reaching) && j < moments.size(); ++j) {
             const Moment& now = moments[j];
-            const float rise = std::abs(now.feetY - from.feetY);
+            const float rise = std::max(std::abs(now.feetY - from.feetY), now.topY - from.feetY);
             if (now.seconds - from.seconds > BOB_SECONDS || now.hero != from.hero || rise > STRAY ||
                 (now.standing && rise > BAND)) {
                 break;
@@ -184,16 +267,31 @@ protected:
         const bool standing = active->isGrounded();
         const Rect view = Screen::View();
         const Vec2 feet = active->GetNode().Position();
-        moments.push_back({seconds, view.Centre().y, activeType, standing, feet.y});
+        const Rect hero = active->Skeleton().WorldBounds();
+        // After a change of hero the camera is on its way to the new one until that shows whole, and that moment
+        // counts.
+        const bool changed = !moments.empty() && moments.back().hero != activeType;
+        if (changed) reaching = true;
+        const bool reached = hero.min.x >= view.min.x && hero.max.x <= view.max.x;
+        Node* under = nullptr;
+        for (const Collision& touch : active->controller().Rigidbody().Contacts()) {
+            if (standing && touch.normal.y > 0.5f) {
+                under = &touch.other.BodyNode();
+                break;
+            }
+        }
+        moments.push_back({seconds, view.Centre().y, activeType, standing, feet.y, feet.y + RiseAhead(*active),
+                           reaching, under, under ? under->DrawTransform().origin.y : 0});
+        if (reached) reaching = false;
         if (followed && std::abs(followed->DrawTransform().origin.y - line) > 4)
             line = followed->DrawTransform().origin.y;
         // How far the camera stands below its own framing: by its sink, or above it while it smooths its way down.
         const bool resting = std::abs(view.Centre().y - lastCameraY) * static_cast<float>(session.Settings().hz) < 0.5f;
         const float sunk = OwnFraming(view) - view.Centre().y;
+        const float climb = (view.Centre().y - lastCameraY) * static_cast<float>(session.Settings().hz);
         lastCameraY = view.Centre().y;
         // Where it stands, the player jumps. A camera that sinks must not put the hero at the top of its jump under the
         // title, the timer or the buttons at the top, where its own framing would not.
-        const Rect hero = active->Skeleton().WorldBounds();
         const Rect leapt = hero.Shifted({0, JUMP});
         const char* const name = ForHero<const char* const>(activeType, "cow", "pig", "chick");
         if (standing && resting) {
@@ -203,6 +301,29 @@ protected:
                         fmt::format("the {} at the top of its jump under {}", name, over.what), Fault{seconds});
                     fault->second.frames++;
                 }
+            }
+        }
+        // Wherever the camera stands when the hero leaves the ground, the whole rise, a jump or a throw, must stay
+        // clear of the top as far as the camera's own framing would keep it so, clear of it where the map's top holds
+        // the camera, and never go far under it. A camera on its way up to its framing then, or on its way to a new
+        // hero, has yet to frame it.
+        if (changed || standing) rise.reset();
+        if (!standing && moments.size() > 1 && moments[moments.size() - 2].standing && !changed && !rise &&
+            !moments.back().reaching && climb <= AT_REST) {
+            rise = Rise{std::max(sunk, 0.f), OwnFraming(view) < line + 1 - SIGHT_MARGIN};
+        }
+        if (rise) {
+            for (const Seen& over : HudAtTop()) {
+                if (over.box.min.x >= hero.max.x || over.box.max.x <= hero.min.x) continue;
+                const float depth = hero.max.y - over.box.min.y;
+                const char* why = rise->held && depth > SIGHT_MARGIN ? ", where the map's top holds the camera"
+                                  : std::min(depth, rise->sunk) > SIGHT_MARGIN ? ", where the camera had sunk"
+                                  : depth > DEEP                               ? ""
+                                                                               : nullptr;
+                if (!why) continue;
+                auto [fault, _] = faults.try_emplace(fmt::format("the {} in its rise under {}{}", name, over.what, why),
+                                                     Fault{seconds, 0, true});
+                fault->second.frames++;
             }
         }
         // Earth drawn in front of everything hides a hollow until a hero finds it.
@@ -299,6 +420,13 @@ protected:
     struct Fault {
         double first = 0;  ///< Seconds into the play.
         int frames = 0;
+        bool atOnce = false;  ///< A fault in any frame: a rise is brief by nature.
+    };
+
+    /// From the moment that the hero in control leaves the ground until it stands again.
+    struct Rise {
+        float sunk = 0;     ///< How far below its own framing the camera stood then.
+        bool held = false;  ///< The map's top held the camera below its framing then.
     };
 
     playtest::Session session;
@@ -307,6 +435,8 @@ protected:
     Ref<Node> followed;                   ///< By the camera.
     float line = 0;                       ///< The height that the camera keeps 1 above.
     float lastCameraY = 0;
+    bool reaching = false;  ///< The camera is on its way to a new hero in control.
+    std::optional<Rise> rise;
 };
 
 /// What still lies under a button at some shape of screen, and takes its level redrawn to clear: stars higher than a
@@ -329,7 +459,7 @@ TEST_P(HudClearance, WhatMattersIsClearOfTheHud) {
     const int brief = session.Settings().hz / 4;
     for (const auto& [what, fault] : faults) {
         const std::string_view thing = std::string_view(what).substr(0, what.find(" under "));
-        if (fault.frames > brief && !STILL_COVERED.contains({layout, thing})) {
+        if (fault.frames > (fault.atOnce ? 0 : brief) && !STILL_COVERED.contains({layout, thing})) {
             ADD_FAILURE() << what << ", first after " << fault.first << " s, " << fault.frames << " frames";
         }
     }
@@ -346,6 +476,29 @@ TEST_P(HudClearance, TheCameraHoldsStillWhileTheHeroKeepsItsHeight) {
     fmt::print("camera bobs: {} {} {}{}\n", std::get<0>(GetParam()), std::get<1>(GetParam()).name, bobs.size(), told);
     EXPECT_TRUE(bobs.empty()) << "the camera swings" << told;
 }
+
+/// The levels in which a hero rides a lift up or down.
+const std::string WITH_LIFTS[] = {"level-12-boss", "level-14", "level-16-run", "level-21", "level-23-boss"};
+
+using LiftRides = HudClearance;
+
+TEST_P(LiftRides, TheCameraMovesEvenlyWithTheLift) {
+    session.RunScript("level " + std::get<0>(GetParam()) + "\nuntil playing", "opening");
+    PlaySolution();
+
+    int rides = 0;
+    const std::vector<Jolt> jolts = Jolts(moments, rides);
+    EXPECT_GT(rides, 0) << "no hero rode a lift";
+    std::string told;
+    for (const Jolt& jolt : jolts) {
+        told += fmt::format(" after {:.2f} s at {:.2f} a second on a lift at {:.2f};", jolt.seconds, jolt.camera,
+                            jolt.lift);
+    }
+    EXPECT_TRUE(jolts.empty()) << jolts.size() << " frames:" << told;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LiftRides, testing::Combine(testing::ValuesIn(WITH_LIFTS), testing::ValuesIn(SHAPES)),
+                         ShapeCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Levels, HudClearance,
                          testing::Combine(testing::ValuesIn(Layouts()), testing::ValuesIn(SHAPES)), ShapeCaseName);

@@ -108,6 +108,7 @@ struct ComboCase {
     const char* owned;  ///< The heroes who have skin 15.
     bool single;
     bool combo;
+    const char* hint;  ///< What the popup says that it gives, without markup.
 };
 
 void PrintTo(const ComboCase& each, std::ostream* out) {
@@ -130,16 +131,21 @@ TEST_P(RescueComboOffer, OffersOnlyTheSkinsThePlayerLacks) {
     EXPECT_EQ(offers.FindChild("combo")->IsActive(), GetParam().combo);
     Play(fmt::format("expect buttons {} \"GetFreeOnclick\"\nexpect buttons {} \"GetFreeBonusSkinOnclick\"",
                      GetParam().single ? "has" : "lacks", GetParam().combo ? "has" : "lacks"));
+    Play(fmt::format("expect texts has \"{}\"", GetParam().hint));
 }
 
-INSTANTIATE_TEST_SUITE_P(Owned, RescueComboOffer,
-                         testing::Values(ComboCase{"pig", false, true}, ComboCase{"cow chick", true, false},
-                                         ComboCase{"cow pig", false, true}, ComboCase{"", true, true}),
-                         [](const auto& info) {
-                             std::string name = info.param.owned[0] ? info.param.owned : "none";
-                             std::ranges::replace(name, ' ', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Owned, RescueComboOffer,
+    testing::Values(ComboCase{"", true, true, "Take one skin for a video, or all three for two!"},
+                    ComboCase{"cow", true, true, "Take one skin for a video, or the chick's too for two!"},
+                    ComboCase{"pig", false, true, "Take the cow's and the chick's skins for two videos!"},
+                    ComboCase{"cow pig", false, true, "Take the chick's skin for two videos!"},
+                    ComboCase{"cow chick", true, false, "Take the skin for a video!"}),
+    [](const auto& info) {
+        std::string name = info.param.owned[0] ? info.param.owned : "none";
+        std::ranges::replace(name, ' ', '_');
+        return name;
+    });
 
 TEST_F(Rescue, NoComboPopupOnceThePlayerHasItsThreeSkins) {
     LaunchHome(R"(pref map-level 7

@@ -17,8 +17,7 @@ protected:
     TreasureTest() { LaunchHome(); }
 
     void WinWithKeys(int keys) {
-        MainModel::UpdateKeyTreasure(keys);
-        Win(1, 0);
+        Win(1, 0, keys);
         Play("until button ItemOnclick\nwait 0.5");
         m_before = Wealth();
         m_chests = Scenes::FindNode("chests");
@@ -172,15 +171,14 @@ TEST_F(TreasureTest, WithoutAKeyNothingOpensAndAnUnpaidVideoGivesNone) {
     Play("tap BackOnclick\nuntil state popups == []\nexpect prefs.key-quantity == 0");
 }
 
-TEST_F(TreasureTest, AGiftWhoseKeyIsStillFlyingIsPaidOnClosing) {
+TEST_F(TreasureTest, AGiftIsPaidWithItsKeyAndItsChestOpensWhenTheKeyArrives) {
     WinWithKeys(1);
     OpenChests(1);
-    Play("tap BackOnclick");
-    ASSERT_EQ(Paid(), Gains{});
-    Play("until state popups == []");
     const Gains paid = Paid();
     EXPECT_EQ((paid.coins > 0) + (paid.hearts > 0) + paid.skins, 1);
-    Play("wait 5");
+    EXPECT_EQ(Shown(), Gains{}) << "the key is still flying";
+    Play("expect prefs.key-quantity == 0");
+    Play("tap BackOnclick\nuntil state popups == []\nwait 5");
     EXPECT_EQ(Paid(), paid);
 }
 

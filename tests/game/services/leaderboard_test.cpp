@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "game/services/services_fixture.h"
+#include "leaderboard/database.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "services/leaderboard/leader_board_manager.h"
@@ -244,6 +245,45 @@ TEST_F(LeaderboardClient, TheLocalBoardWritesThroughNoLinkPlantedInTheDataFolder
         EXPECT_TRUE(fs::is_symlink(data + name)) << "not theirs to lose either";
         EXPECT_EQ(Logged("is a link"), 1) << m_log.text;
     }
+}
+
+// A home on another disk, or a /home that is a link to /var/home: links above the data folder are the player's own.
+TEST_F(LeaderboardClient, ABoardReachedThroughALinkedFolderIsKeptAcrossRuns) {
+    namespace fs = std::filesystem;
+    fs::create_directories(m_folder.File("elsewhere/home/data"));
+    fs::create_directory_symlink(m_folder.File("elsewhere/home"), m_folder.File("home"));
+    m_settings.dataDir = m_folder.File("home/data/");
+    for (int run = 0; run < 2; ++run) {
+        Boot();
+        ASSERT_TRUE(StepUntil(Frame, Ready)) << run;
+    }
+    EXPECT_EQ(Logged("cannot be used"), 0) << m_log.text;
+    leaderboard::Database board(m_folder.File("elsewhere/home/data/leaderboard.db"));
+    leaderboard::Database::Rows players = board.Query("SELECT id FROM users");
+    ASSERT_TRUE(players.Next()) << "the player is on the disk";
+    EXPECT_EQ(players.Text(0), SavedId());
+    EXPECT_FALSE(players.Next()) << "and the second run found them there";
+}
+
+// The server's --db may lead through a link too, but not end in one.
+TEST_F(LeaderboardClient, TheServersFileMayLieInALinkedFolderButNotBeALink) {
+    namespace fs = std::filesystem;
+    fs::create_directories(m_folder.File("disk/boards"));
+    fs::create_directory_symlink(m_folder.File("disk/boards"), m_folder.File("boards"));
+    std::string id;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        const ServerProgram server = StartServer(m_folder.File("boards/board.db"));
+        m_settings.leaderboardUrl = server.Address();
+        Boot();
+        ASSERT_TRUE(StepUntil(Frame, Ready));
+        EXPECT_EQ(id.empty() ? id = SavedId() : id, SavedId()) << "the server of the first run knows the player";
+    }
+
+    fs::create_symlink(m_folder.File("disk/boards/board.db"), m_folder.File("disk/boards/linked.db"));
+    const std::string command = fmt::format("'{}' --port 0 --db {} 2>&1", platform::BesideProgram("leaderboard"),
+                                            m_folder.File("boards/linked.db"));
+    EXPECT_THROW(ServerProgram(command, "Listening on "), std::runtime_error) << "no server came up";
 }
 
 }  // namespace

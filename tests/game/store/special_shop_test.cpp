@@ -111,9 +111,24 @@ TEST_F(SpecialShopTest, TheSkinOfferPassesToAHeroWhoLacksOneAndIsSoldOutWhenNone
         Tap("BackOnclick");
         if (opening < 3) std::erase(MainModel::unlockPigSkins, 9);
     }
+    // Sold out, the card says so: its greyed button has neither the video sign nor the offer's words.
     Open();
-    Play("expect buttons lacks \"Item1Onclick\"\nexpect buttons has \"Item2Onclick\"");
+    Play(R"(expect buttons lacks "Item1Onclick"
+            expect buttons has "Item2Onclick"
+            expect texts has "SOLD OUT")");
     EXPECT_EQ(Scenes::FindNode("avatar")->Get<Image>()->GetSprite()->name, "icons/gift-big");
+    const Node& button = *Scenes::FindNode("button-skin");
+    EXPECT_FALSE(button.FindChild("icon")->IsActive());
+    EXPECT_EQ(button.FindChild("text")->Get<Label>()->Text(), "SOLD OUT");
+
+    // A skin to sell again, at the next opening, brings back the video button.
+    Tap("BackOnclick");
+    std::erase(MainModel::unlockPigSkins, 9);
+    Open();
+    Play(R"(expect buttons has "Item1Onclick"
+            expect texts lacks "SOLD OUT")");
+    EXPECT_TRUE(button.FindChild("icon")->IsActive());
+    EXPECT_EQ(button.FindChild("text")->Get<Label>()->Text(), "FREE");
 }
 
 }  // namespace

@@ -96,6 +96,31 @@ TEST_F(StoreTest, EachKindOfSkinOffersItsOwnButtons) {
     EXPECT_FALSE(MainModel::OwnsSkin(21, Cow));
 }
 
+// A card skin counts its cards only while they are what it waits for: one that the player has, revealed or bought in
+// the special shop, shows no count.
+TEST_F(StoreTest, ACardSkinCountsItsCardsUntilThePlayerHasIt) {
+    GoHome(10, 0);
+    MainModel::SetCardSkinProgress(5, 9, Cow);
+    MainModel::SetCardSkinProgress(6, 10, Cow);
+    MainModel::BuySkin(6, Cow);
+    MainModel::BuySkin(9, Cow);
+    const struct {
+        int skin;
+        const char* count;  ///< Empty: none shown.
+    } cases[] = {
+        {5, "9/10"},  // one card short
+        {6, ""},      // revealed
+        {9, ""},      // bought with no card
+        {3, ""},      // no card skin
+    };
+    for (const auto& each : cases) {
+        OpenAt(Cow, each.skin);
+        const Node& count = *Card(each.skin).FindChild("stage/card-count");
+        EXPECT_EQ(count.IsActive() ? count.Get<Label>()->Text() : "", each.count) << "skin " << each.skin;
+        Tap("CloseOnclick");
+    }
+}
+
 TEST_F(StoreTest, BoughtGotAndTriedSkinsAreWornInTheNextLevel) {
     GoHome(7, 600);
     Tap("ShopOnclick");
