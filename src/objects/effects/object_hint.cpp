@@ -31,10 +31,6 @@ constexpr float ASIDE = 5.5f;
 /// How much shorter a way aside must be, and for how many seconds free, before the bubble takes it instead.
 constexpr float SHORTER = 0.5f;
 constexpr float DWELL = 0.6f;
-/// Seconds after it last went aside, or back, in which it takes no shorter way.
-constexpr float SELDOM = 2;
-/// Less than this, in units, is no new way aside.
-constexpr float STILL = 0.01f;
 /// How much further, in units, a place under the speaker's feet counts as.
 constexpr float UNDERFOOT = 3;
 /// Where no place is free: how many square units of a hero over it are worth a unit further to go.
@@ -261,12 +257,9 @@ Vec2 ObjectHint::OutOfHud(Vec2 at, Vec2 size) const {
 Vec2 ObjectHint::Place(Vec2 wanted, Vec2 size) {
     // It keeps the way aside that it took while that stays free, and takes a clearly shorter one only once that has
     // stayed free for a while, so that it does not flit to and fro.
-    // Nor does it take one so soon after it last moved: only when pushed.
-    m_movedFor += Time::Delta();
-    const std::optional<Vec2> was = m_aside;
     const std::optional<Vec2> shortest = WayOut(wanted, size, ASIDE, wanted);
     const bool kept = m_aside && m_aside->Length() <= ASIDE && IsFree(BubbleAt(wanted + *m_aside, size));
-    if (kept && m_movedFor >= SELDOM && shortest && shortest->Length() < m_aside->Length() - SHORTER) {
+    if (kept && shortest && shortest->Length() < m_aside->Length() - SHORTER) {
         m_betterFor += Time::Delta();
     } else {
         m_betterFor = 0;
@@ -279,7 +272,6 @@ Vec2 ObjectHint::Place(Vec2 wanted, Vec2 size) {
         m_aside = shortest;
         m_betterFor = 0;
     }
-    if (m_aside.has_value() != was.has_value() || (m_aside && (*m_aside - *was).Length() > STILL)) m_movedFor = 0;
     if (m_aside) return wanted + *m_aside;
     // With no free place near, the HUD comes first, and then the heroes cover as little of it as they can.
     if (const std::optional<Vec2> least = LeastCovered(wanted, size, ASIDE, m_placed ? m_at : wanted))
@@ -415,15 +407,11 @@ void ObjectHint::OnAfterUpdate() {
     if (!body) return;
     const Node* parent = m_anim->Parent();
     const Vec2 anchor = parent ? parent->ToWorld(m_bubbleAt) : m_bubbleAt;
-    // Measured at its full size: the bubble pulses a little, and a place that shrank and grew with it would stir it.
-    const Vec2 pulse = m_anim->LocalScale();
-    const auto unpulsed = [&](Vec2 point) { return Vec2{point.x / pulse.x, point.y / pulse.y}; };
-    const Vec2 size = unpulsed(body->WorldBounds().Size());
+    const Vec2 size = body->WorldBounds().Size();
     const Player* speaker = Speaker();
     m_away = speaker && !Crosses(DrawnBox(*speaker), Screen::View());
     if (const Node* words = m_anim->FindChild("words"); words && words->Get<Drawable>()) {
-        const Rect drawn = words->Get<Drawable>()->WorldBounds().Shifted(-m_anim->Position());
-        m_words = Rect{unpulsed(drawn.min), unpulsed(drawn.max)};
+        m_words = words->Get<Drawable>()->WorldBounds().Shifted(-m_anim->Position());
     } else {
         m_words = Rect::Around({}, size);
     }

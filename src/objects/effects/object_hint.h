@@ -75,7 +75,6 @@ private:
     bool m_passing = false;       ///< Whether it is passing under the HUD, having waited at its edge.
     std::optional<Vec2> m_aside;  ///< How far it stands from where it would, to keep out of the way.
     float m_betterFor = 0;        ///< Seconds for which a shorter way aside has been free.
-    float m_movedFor = 0;         ///< Seconds since it last took a new way aside.
 
     /// What it keeps clear of in the world of now: first the HUD, then the heroes. Kept, so that a frame allocates
     /// nothing.
