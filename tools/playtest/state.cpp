@@ -7,12 +7,15 @@
 #include "engine/base/data.h"
 #include "engine/base/strings.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawable.h"
 #include "engine/render/render.h"
+#include "engine/render/world_text.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "engine/ui/inspect.h"
 #include "engine/window/screenshot.h"
 #include "level/hero/player.h"
+#include "objects/effects/object_hint.h"
 #include "platform/platform.h"
 #include "playtest/session.h"
 #include "popups/popup_manager.h"
@@ -67,6 +70,28 @@ Json CameraView(const Session&) {
             {"halfHeight", view.Size().y / 2}};
 }
 
+/// Every hint bubble in view: its words, the hero it speaks to and its box, in world units as the camera's view.
+Json Hints(const Session&) {
+    Json hints = Json::array();
+    for (const ObjectHint* hint : ObjectHint::Enabled()) {
+        const Node* bubble = hint->Bubble();
+        const auto* body = bubble ? bubble->Get<Drawable>() : nullptr;
+        if (!body || !bubble->IsActive() || !body->WorldBounds().Overlaps(Screen::View())) continue;
+        const Rect box = body->WorldBounds();
+        const Node* words = bubble->FindChild("words");
+        const auto* text = words ? words->Get<WorldText>() : nullptr;
+        const std::optional<PlayerType> speaker = hint->Speaking();
+        hints.push_back(
+            {{"text", text ? text->Text() : ""},
+             {"speaker", speaker ? Json(ForHero<const char* const>(*speaker, "cow", "pig", "chick")) : Json()},
+             {"x", box.Centre().x},
+             {"y", box.Centre().y},
+             {"halfWidth", box.Size().x / 2},
+             {"halfHeight", box.Size().y / 2}});
+    }
+    return hints;
+}
+
 Json Popups(const Session&) {
     Json names = Json::array();
     if (const auto* manager = Scenes::Find<PopupManager>()) {
@@ -89,6 +114,7 @@ const std::pair<const char*, Json (*)(const Session&)> SECTIONS[] = {
     {"model", Model},
     {"heroes", Heroes},
     {"camera", CameraView},
+    {"hints", Hints},
     {"texts", [](const Session&) { return Json(Ui::VisibleTexts()); }},
     {"buttons", Buttons},
     {"prefs", [](const Session&) { return Json::parse(platform::Prefs().ToJson()); }},

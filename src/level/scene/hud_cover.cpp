@@ -6,23 +6,53 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 
 namespace grove {
 
 GROVE_COMPONENT(HudCover);
 
-void HudCover::Covers(float margin, std::vector<Rect>& covers) {
+void HudCover::Describe(Fields& fields) {
+    fields.Add("m_words", m_words);
+}
+
+std::optional<Rect> HudCover::Bounds() const {
+    const Node& node = GetNode();
+    if (!m_words) {
+        const auto* widget = node.Get<Widget>();
+        return widget ? std::optional(widget->WorldBounds()) : std::nullopt;
+    }
+    // Its pictures and its words, as far as they reach: an empty label draws nothing.
+    std::optional<Rect> drawn;
+    const auto add = [&](const Rect& box) { drawn = drawn ? Rect{drawn->Including(box.min).Including(box.max)} : box; };
+    node.ForEach<Widget>([&](Widget& widget) {
+        const Node& part = widget.GetNode();
+        if (!IsShown(part)) return;
+        if (auto* label = dynamic_cast<Label*>(&widget)) {
+            if (label->Text().empty()) return;
+            const Rect text = label->TextBounds();
+            add(Rect{part.ToWorld(text.min), part.ToWorld(text.max)});
+        } else if (dynamic_cast<const Image*>(&widget)) {
+            add(widget.WorldBounds());
+        }
+    });
+    return drawn;
+}
+
+void HudCover::Covers(float margin, std::vector<Rect>& covers, Reader reader) {
     // Laid out on the screen, the HUD stays put while the camera moves: take its places as shares of the screen as
     // the canvas last saw it, and lay them over the view of now.
     const Rect view = Screen::View();
     covers.clear();
     for (const HudCover* cover : Enabled()) {
         const Node& node = cover->GetNode();
-        const auto* widget = node.Get<Widget>();
         const Canvas* canvas = node.GetInParents<Canvas>();
-        if (!widget || !canvas || !IsShown(node)) continue;
+        if ((cover->m_words && reader != Reader::Words) || !canvas || !IsShown(node)) continue;
+        const std::optional<Rect> drawn = cover->Bounds();
+        if (!drawn) continue;
         const Rect seen = canvas->View();
-        const Rect bounds = widget->WorldBounds();
+        const Rect bounds = *drawn;
         const auto toView = [&](Vec2 point) {
             return view.At({(point.x - seen.min.x) / seen.Size().x, (point.y - seen.min.y) / seen.Size().y});
         };
@@ -30,17 +60,17 @@ void HudCover::Covers(float margin, std::vector<Rect>& covers) {
     }
 }
 
-Vec2 HudCover::Clearance(const Rect& box, float margin) {
+Vec2 HudCover::Clearance(const Rect& box, float margin, Reader reader) {
     constexpr float FAR = 1e9f;
-    return Clearance(box, margin, Rect{{-FAR, -FAR}, {FAR, FAR}});
+    return Clearance(box, margin, Rect{{-FAR, -FAR}, {FAR, FAR}}, reader);
 }
 
-Vec2 HudCover::Clearance(const Rect& box, float margin, const Rect& within) {
+Vec2 HudCover::Clearance(const Rect& box, float margin, const Rect& within, Reader reader) {
     // Kept from call to call: a bubble asks in every frame that it shows, and a frame allocates nothing.
     static std::vector<Rect> covers;
     static std::vector<float> across;
     static std::vector<float> along;
-    Covers(margin, covers);
+    Covers(margin, covers, reader);
     const auto clear = [&](Vec2 by) {
         return std::ranges::none_of(covers, [&](const Rect& cover) { return Crosses(box.Shifted(by), cover); });
     };

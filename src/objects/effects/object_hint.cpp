@@ -62,6 +62,13 @@ Rect BubbleAt(Vec2 at, Vec2 size) {
     return Rect::Around(at, size).Grown(TAIL);
 }
 
+/// Where a hero is drawn, which between two steps of the world is part of the way from one place to the next: a bubble
+/// that kept to the steps would shake beside it.
+Rect DrawnBox(const Player& hero) {
+    const Node& skeleton = hero.Skeleton().GetNode();
+    return hero.Skeleton().WorldBounds().Shifted(skeleton.DrawTransform().origin - skeleton.Position());
+}
+
 int IndexOf(PlayerType type) {
     return static_cast<int>(type);
 }
@@ -243,8 +250,8 @@ Vec2 ObjectHint::OutOfHud(Vec2 at, Vec2 size) const {
     const Rect moved = BubbleAt(at, size);
     const auto hud = std::span(m_covers).first(m_hud);
     if (std::ranges::none_of(hud, [&](const Rect& cover) { return Crosses(moved, cover); })) return at;
-    const Vec2 within = HudCover::Clearance(moved, HUD_MARGIN, view);
-    return at + (within != Vec2{} ? within : HudCover::Clearance(moved, HUD_MARGIN));
+    const Vec2 within = HudCover::Clearance(moved, HUD_MARGIN, view, Reader::Words);
+    return at + (within != Vec2{} ? within : HudCover::Clearance(moved, HUD_MARGIN, Reader::Words));
 }
 
 Vec2 ObjectHint::Place(Vec2 wanted, Vec2 size) {
@@ -303,7 +310,7 @@ void ObjectHint::PointTail(const Player* speaker) {
     const Rect bubble = body->WorldBounds();
     const Vec2 middle = bubble.Centre();
     // At the heart of the hero rather than its edge.
-    const Rect hero = speaker->Skeleton().WorldBounds();
+    const Rect hero = DrawnBox(*speaker);
     const Vec2 size = hero.Size();
     const Vec2 aim{std::clamp(middle.x, hero.min.x + size.x / 4, hero.max.x - size.x / 4),
                    std::clamp(middle.y, hero.min.y + size.y / 4, hero.max.y - size.y / 10)};
@@ -402,20 +409,20 @@ void ObjectHint::OnAfterUpdate() {
     const Vec2 anchor = parent ? parent->ToWorld(m_bubbleAt) : m_bubbleAt;
     const Vec2 size = body->WorldBounds().Size();
     const Player* speaker = Speaker();
-    m_away = speaker && !Crosses(speaker->Skeleton().WorldBounds(), Screen::View());
+    m_away = speaker && !Crosses(DrawnBox(*speaker), Screen::View());
     if (const Node* words = m_anim->FindChild("words"); words && words->Get<Drawable>()) {
         m_words = words->Get<Drawable>()->WorldBounds().Shifted(-m_anim->Position());
     } else {
         m_words = Rect::Around({}, size);
     }
 
-    HudCover::Covers(HUD_MARGIN, m_covers);
+    HudCover::Covers(HUD_MARGIN, m_covers, Reader::Words);
     m_hud = m_covers.size();
     // What each hero takes up, and in a jump the height it is still rising to.
     for (const PlayerType type : HEROES) {
         const Player* hero = Player::Find(type);
         if (!hero || !hero->GetNode().IsActive()) continue;
-        Rect box = hero->Skeleton().WorldBounds();
+        Rect box = DrawnBox(*hero);
         if (const auto* motion = hero->GetNode().Get<Body>()) {
             const Vec2 speed = motion->Velocity();
             if (speed.y > 0) box.max.y += speed.y * speed.y / (2 * JUMP_GRAVITY);
@@ -435,8 +442,8 @@ void ObjectHint::OnAfterUpdate() {
     Vec2 wanted = anchor;
     m_feet = -std::numeric_limits<float>::infinity();
     if (speaker) {
-        m_feet = speaker->Skeleton().WorldBounds().min.y;
-        const float middle = speaker->Skeleton().WorldBounds().Centre().x;
+        m_feet = DrawnBox(*speaker).min.y;
+        const float middle = DrawnBox(*speaker).Centre().x;
         const float reach = std::max(0.f, size.x / 2 - INSET);
         wanted.x = std::clamp(anchor.x, middle - reach, middle + reach);
     }

@@ -17,6 +17,11 @@ class ObjectHint final : public Listed<ObjectHint> {
 public:
     void Describe(Fields& fields) override;
 
+    /// The bubble, which shows while a hero stands in the zone.
+    const Node* Bubble() const { return m_anim.Get(); }
+    /// The hero it speaks to while its bubble shows.
+    std::optional<PlayerType> Speaking() const { return m_placed ? m_speaker : std::nullopt; }
+
 private:
     void OnStart() override;
     void OnAfterUpdate() override;

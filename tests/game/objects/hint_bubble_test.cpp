@@ -1,18 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "game/level/screen_shapes.h"
 #include "level/hero/player.h"
+#include "objects/common/hero_contact.h"
 #include "objects/effects/object_hint.h"
 #include "platform/files.h"
 #include "playtest/session.h"
@@ -30,6 +39,102 @@ constexpr float GLIDE = 24;
 constexpr double BRIEF = 0.25;
 /// How far round its speaker a tail may point and still be read as pointing at it.
 constexpr float AIM = 0.3f;
+/// A step on the screen, in units from one frame to the next, longer than this that turns back from the last step of
+/// at least STIR is a turn; a third turn within BACK_AND_FORTH seconds of each of the two before is a shake. A hero
+/// that stops or turns round, or a glide that ends as the camera pans, takes its bubble back once or twice on the
+/// screen.
+constexpr float JOLT = 0.03f;
+constexpr float STIR = 0.005f;
+constexpr double BACK_AND_FORTH = 0.2;
+/// For how long in all, in seconds, a bubble may be seen to shake. A glide that starts or ends while the camera pans
+/// turns back a few times on the screen.
+constexpr double SHAKEN = 0.7;
+/// A piece of the HUD may lie over a bubble's words for this long, in seconds, as it slides in or the camera brings it
+/// on, while the bubble makes way.
+constexpr double MAKING_WAY = 0.4;
+/// A bubble moves, beside its speaker, when it shifts by more than this from one frame to the next; a move ends once
+/// it has held still for SETTLED seconds.
+constexpr float SHIFT = 0.01f;
+constexpr double SETTLED = 0.1;
+/// While its speaker walks or stands, a bubble moves at most once in this many seconds.
+constexpr double SELDOM = 2;
+/// A hero that lands higher or lower than this takes its bubble with it: that is no move of the bubble's own.
+constexpr float STEP = 0.25f;
+constexpr double LANDING = 0.4;
+
+/// What the HUD draws over the level, by path under the canvas: the buttons come on their own.
+constexpr const char* HUD_PIECES[] = {
+    "hud/sign/board",
+    "hud/sign/timer/plate",
+    "hud/text-guide",
+    "hud/board-coins/board-coin",
+    "hud/board-coins/board-coinx2",
+    "hud/avatar",
+    "hud/point",
+    "hud/door-keys",
+    "hud/treasure-keys",
+    "hud/adventure-stars",
+    "hud/magnet",
+    "input/zoom-guide",
+};
+
+/// The box around all that a piece of the HUD draws, laid over the view of now; empty when it draws nothing.
+std::optional<Rect> HudPiece(const Canvas& canvas, const Node& piece) {
+    if (!IsShown(piece)) return std::nullopt;
+    std::optional<Rect> drawn;
+    const auto add = [&](Rect box) { drawn = drawn ? Rect{drawn->Including(box.min).Including(box.max)} : box; };
+    piece.ForEach<Widget>([&](Widget& widget) {
+        const Node& node = widget.GetNode();
+        if (!IsShown(node)) return;
+        if (auto* label = dynamic_cast<Label*>(&widget)) {
+            if (label->Text().empty()) return;
+            const Rect text = label->TextBounds();
+            add(Rect{node.ToWorld(text.min), node.ToWorld(text.max)});
+        } else if (dynamic_cast<Image*>(&widget)) {
+            add(widget.WorldBounds());
+        }
+    });
+    if (!drawn) return std::nullopt;
+    const Rect seen = canvas.View();
+    const Rect view = Screen::View();
+    const auto toView = [&](Vec2 point) {
+        return view.At({(point.x - seen.min.x) / seen.Size().x, (point.y - seen.min.y) / seen.Size().y});
+    };
+    return Rect{toView(drawn->min), toView(drawn->max)};
+}
+
+struct Piece {
+    std::string what;
+    Rect box;
+};
+
+/// Every piece of the HUD that is drawn over the level now, with every button that shows.
+std::vector<Piece> HudPieces() {
+    std::vector<Piece> pieces;
+    for (const Canvas* canvas : Canvas::All()) {
+        if (!canvas->GetNode().IsActive()) continue;
+        for (const char* path : HUD_PIECES) {
+            if (const Node* node = canvas->GetNode().FindChild(path)) {
+                if (auto box = HudPiece(*canvas, *node)) pieces.push_back({path, *box});
+            }
+        }
+        canvas->GetNode().ForEach<Button>([&](Button& button) {
+            const Node& node = button.GetNode();
+            if (!IsShown(node) || !button.IsInteractable()) return;
+            if (auto box = HudPiece(*canvas, node)) pieces.push_back({node.name, *box});
+        });
+    }
+    return pieces;
+}
+
+/// Whether any of the box lies in the ground, where no hero stands in for it.
+bool InTheEarth(const Rect& box) {
+    constexpr float TOUCH = 0.02f;
+    for (const Physics::Hit& hit : Physics::OverlapBox(box.Grown(-TOUCH), LayerMask::Of({"ground"}))) {
+        if (!hit.collider->IsTrigger() && !IsHeroPart(*hit.collider)) return true;
+    }
+    return false;
+}
 
 /// The shipped layouts with a solution and hint bubbles.
 std::vector<std::string> LayoutsWithHints() {
@@ -75,6 +180,7 @@ struct Watch {
     std::string what;
     int coveredRun = 0;
     int worstCovered = 0;
+    double coveredAt = 0;  ///< When the longest of those ended.
     int offRun = 0;
     int worstOff = 0;
     int stackedRun = 0;
@@ -82,6 +188,32 @@ struct Watch {
     float fastest = 0;     ///< Units a second.
     bool shown = false;
     Vec2 last;
+
+    Vec2 onScreen;                             ///< Where it was in the view, in the last frame.
+    Vec2 stepped;                              ///< How far it moved there, along each axis, in its last step of note.
+    std::array<double, 2> turned{-100, -100};  ///< When it last turned back on the screen, and before that.
+    int shaken = 0;                            ///< Frames in which it turned back on the screen soon after it last did.
+    int hudRun = 0;
+    int hudFrames = 0;
+    int worstHud = 0;      ///< Frames on end for which a piece of the HUD lay over its words.
+    std::string underHud;  ///< That piece.
+    std::optional<PlayerType> speaker;
+    Vec2 beside;       ///< Where it stood from its speaker's standing place, in the last frame.
+    float travel = 0;  ///< Units it moved beside its speaker, all told.
+    int still = 0;     ///< Frames for which it has held still beside its speaker.
+    bool moving = false;
+    std::vector<double> moves;  ///< When each move began that began while its speaker walked or stood.
+    int soon = 0;               ///< Of those moves, how many began within SELDOM of the one before.
+    float deepest = 0;          ///< How far into the earth below its speaker's feet it reached.
+    double deepestAt = 0;
+    double spokenTo = -100;  ///< When it began to speak to the hero it speaks to.
+};
+
+/// Where a hero stands: where its feet are drawn, at the height of the ground it last stood on.
+struct Standing {
+    Vec2 at;
+    bool grounded = false;
+    double landed = -100;  ///< When it last came down on ground higher or lower than where it stood before.
 };
 
 /// Plays a level's solution at one shape of screen and watches every hint bubble that shows.
@@ -94,15 +226,34 @@ protected:
 
     void Look() {
         const float frame = 1.f / static_cast<float>(session.Settings().hz);
+        seconds += frame;
+        for (const PlayerType type : HEROES) {
+            const Player* hero = Player::Find(type);
+            if (!hero || !hero->GetNode().IsActive()) continue;
+            // Drawn from its feet, which do not bob as its body does in a walk.
+            const Vec2 feet = hero->GetNode().DrawTransform().origin;
+            Standing& standing = stands[static_cast<int>(type)];
+            if (hero->isGrounded()) {
+                // Or it is taken there at once, through a door.
+                if (std::abs(feet.y - standing.at.y) > STEP) standing.landed = seconds;
+                standing.at.y = feet.y;
+            }
+            standing.at.x = feet.x;
+            standing.grounded = hero->isGrounded();
+        }
+        const std::vector<Piece> hud = HudPieces();
+        const Vec2 view = Screen::View().Centre();
         SceneTree::Top().ForEach<ObjectHint>([&](ObjectHint& hint) {
             Watch& watch = watches[&hint];
             const Node* bubble = hint.GetNode().FindChild("bubble");
             // What is out of view, the player does not see.
             if (!bubble || !bubble->IsActive() || !bubble->Get<Drawable>()->WorldBounds().Overlaps(Screen::View())) {
                 watch.shown = false;
-                watch.coveredRun = watch.offRun = watch.stackedRun = 0;
+                watch.coveredRun = watch.offRun = watch.stackedRun = watch.hudRun = 0;
+                watch.speaker.reset();
                 return;
             }
+            const bool seen = watch.shown;
             if (watch.what.empty()) {
                 watch.what =
                     fmt::format("the hint at {:.1f}, {:.1f}", hint.GetNode().Position().x, hint.GetNode().Position().y);
@@ -111,6 +262,27 @@ protected:
                 watch.fastest = std::max(watch.fastest, (bubble->Position() - watch.last).Length() / frame);
             watch.shown = true;
             watch.last = bubble->Position();
+
+            // On the screen, it goes one way or holds still: a step back, from one frame to the next, is a shake.
+            const Vec2 onScreen = bubble->Position() - view;
+            if (seen) {
+                const Vec2 step = onScreen - watch.onScreen;
+                bool back = false;
+                for (const auto axis : {&Vec2::x, &Vec2::y}) {
+                    if (std::abs(step.*axis) < STIR) continue;
+                    back = back || (std::abs(step.*axis) > JOLT && step.*axis * watch.stepped.*axis < 0);
+                    watch.stepped.*axis = step.*axis;
+                }
+                if (back) {
+                    if (seconds - watch.turned[1] <= BACK_AND_FORTH &&
+                        watch.turned[1] - watch.turned[0] <= BACK_AND_FORTH)
+                        watch.shaken++;
+                    watch.turned = {watch.turned[1], seconds};
+                }
+            } else {
+                watch.stepped = {};
+            }
+            watch.onScreen = onScreen;
 
             const Rect body = bubble->Get<Drawable>()->WorldBounds();
             const Rect zone = hint.GetNode().Get<Collider>()->Bounds();
@@ -127,7 +299,52 @@ protected:
                 if (hero->isActive() && trunk && Covers(trunk->Bounds(), zone)) speaker = hero;
             }
             watch.coveredRun = covered ? watch.coveredRun + 1 : 0;
-            watch.worstCovered = std::max(watch.worstCovered, watch.coveredRun);
+            if (watch.coveredRun > watch.worstCovered) {
+                watch.worstCovered = watch.coveredRun;
+                watch.coveredAt = seconds;
+            }
+
+            // Every piece of the HUD hides what lies under it.
+            const auto over = std::ranges::find_if(hud, [&](const Piece& piece) { return Covers(piece.box, words); });
+            watch.hudRun = over != hud.end() ? watch.hudRun + 1 : 0;
+            watch.hudFrames += over != hud.end() ? 1 : 0;
+            if (watch.hudRun > watch.worstHud) {
+                watch.worstHud = watch.hudRun;
+                watch.underHud = fmt::format("{} at {:.1f} s", over->what, seconds);
+            }
+
+            // Beside the hero it speaks to, it rides along with it: what it moves beyond that is its own.
+            const std::optional<PlayerType> speaking = hint.Speaking();
+            if (speaking) {
+                const Standing& standing = stands[static_cast<int>(*speaking)];
+                const Vec2 beside = bubble->Position() - standing.at;
+                if (seen && watch.speaker == speaking) {
+                    const float shift = (beside - watch.beside).Length();
+                    watch.travel += shift;
+                    if (shift > SHIFT) {
+                        if (!watch.moving && standing.grounded && seconds - standing.landed > LANDING) {
+                            if (!watch.moves.empty() && seconds - watch.moves.back() < SELDOM) watch.soon++;
+                            watch.moves.push_back(seconds);
+                        }
+                        watch.moving = true;
+                        watch.still = 0;
+                    } else if (++watch.still * frame >= SETTLED) {
+                        watch.moving = false;
+                    }
+                }
+                watch.beside = beside;
+                // Where its speaker stands on the ground, it keeps out of the earth below its feet; a hero that has
+                // just come down higher up, or a new speaker, takes a moment to bring it there.
+                if (watch.speaker != speaking) watch.spokenTo = seconds;
+                const bool settled = seconds - std::max(standing.landed, watch.spokenTo) > LANDING;
+                if (standing.grounded && settled && body.min.y < standing.at.y &&
+                    InTheEarth({body.min, {body.max.x, std::min(body.max.y, standing.at.y)}}) &&
+                    standing.at.y - body.min.y > watch.deepest) {
+                    watch.deepest = standing.at.y - body.min.y;
+                    watch.deepestAt = seconds;
+                }
+            }
+            watch.speaker = speaking;
 
             // Nor does another bubble lie over its words.
             bool stacked = false;
@@ -151,6 +368,8 @@ protected:
 
     playtest::Session session;
     std::map<const ObjectHint*, Watch> watches;
+    std::array<Standing, 3> stands;
+    double seconds = 0;  ///< Of the solution, up to this frame.
 };
 
 /// Where a hero still passes over a bubble's words for longer at some shape of screen, and why no place near is free.
@@ -169,6 +388,19 @@ const std::set<std::pair<std::string_view, std::string_view>> STILL_UNDER{
     // The camera follows the chick away, down and left, while the pig and the cow rest in the zone: at the view's
     // edge, between them, the floor and the HUD, nothing near is free.
     {"level-10", "the hint at 29.8, 1.5"},
+    // At 16:9, when the cow on the upper ledge takes over, the title and the timer leave less room over her head than
+    // the bubble needs, and it may not leave her side: it waits at the ledge's edge, where her hooves brush the top of
+    // its words while she stands.
+    {"level-02", "the hint at 47.5, 0.0"},
+    // At 4:3 the chick walks in at the view's left edge under the bubble, which must stay in view: it slides over her
+    // before it finds room beside her.
+    {"level-15", "the hint at 12.0, 0.0"},
+    // During the cow's first leap, over the spikes, the bubble ahead of her at her height must give way: with the HUD
+    // above, the nearest way is down, where she lands.
+    {"level-08", "the hint at 13.3, 0.0"},
+    // At 21:9 the cow jumps up onto the ledge under the bubble, which lies between it and the title, and her head
+    // passes through its words.
+    {"level-14", "the hint at 42.0, -2.0"},
 };
 
 TEST_P(HintBubble, StandsBesideItsSpeakerClearOfEveryHeroAndGlides) {
@@ -182,11 +414,21 @@ TEST_P(HintBubble, StandsBesideItsSpeakerClearOfEveryHeroAndGlides) {
     for (const auto& [hint, watch] : watches) {
         if (watch.what.empty()) continue;
         if (!STILL_UNDER.contains({layout, watch.what})) {
-            EXPECT_LE(watch.worstCovered, brief) << watch.what << " lies under a hero";
+            EXPECT_LE(watch.worstCovered, brief) << watch.what << " lies under a hero at " << watch.coveredAt << " s";
         }
         EXPECT_LE(watch.worstStacked, brief) << watch.what << " lies under another bubble";
         EXPECT_LE(watch.fastest, GLIDE) << watch.what << " leaps";
         EXPECT_LE(watch.worstOff, brief) << watch.what << " points away from its speaker";
+        EXPECT_LE(watch.shaken / static_cast<double>(session.Settings().hz), SHAKEN) << watch.what << " shakes";
+        EXPECT_LE(watch.worstHud, MAKING_WAY * session.Settings().hz) << watch.what << " lies under " << watch.underHud;
+        // How far it moves beside its speaker, how often it moves again within SELDOM, and how deep it goes into the
+        // earth under its speaker: measured, not yet held to a bound.
+        std::cout << fmt::format(
+            "figures {} {} | {} | shake {:.2f} s | hud {} frames, {} on end ({}) | travel {:.1f} | moves {}, {} soon | "
+            "under feet {:.2f}\n",
+            layout, std::get<1>(GetParam()).name, watch.what, watch.shaken / static_cast<double>(session.Settings().hz),
+            watch.hudFrames, watch.worstHud, watch.underHud, watch.travel, watch.moves.size(), watch.soon,
+            watch.deepest);
     }
 }
 
