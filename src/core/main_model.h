@@ -259,8 +259,6 @@ private:
     static PlayerType GetPlayerSingleUnlockRescueSkin(std::string_view singleChar);
     /// Sends the totals to the leaderboard, if it is there and logged in.
     static void Upload();
-    /// Flushes the preference store; inside `SaveTogether` the flush waits for its end.
-    static void Flush();
     /// At the launch: a prize that a turn of the wheel owes from the last run.
     static void PayOwedSpinPrize();
 

@@ -137,7 +137,7 @@ void MainModel::SaveAllInfo() {
     prefs.SetFloat(PLAYER_PREF_TIME_MAGNET, timeMagnet);
     prefs.SetFloat(PLAYER_PREF_MAX_TIME_MAGNET, maxTimeMagnet);
     SetSeconds(PLAYER_PREF_OFFLINE_GIFT_COUNTDOWN_TIME, offlineGiftTime);
-    Flush();
+    prefs.Flush();
 }
 
 void MainModel::OweSpinPrize(const SpinPrize& prize) {
@@ -175,14 +175,10 @@ void MainModel::SaveTogether(const std::function<void()>& changes) {
     Prefs().InOneFlush(changes);
 }
 
-void MainModel::Flush() {
-    Prefs().Flush();
-}
-
 void MainModel::SaveMapLevel(int level) {
     PassMapLevel(level);
     Prefs().SetInt(PLAYER_PREF_MAP_LEVEL, level);
-    Flush();
+    Prefs().Flush();
     Upload();
 }
 
@@ -190,7 +186,7 @@ void MainModel::SaveMapLevelAdventure(int level) {
     PassMapLevelAdventure(level);
     Prefs().SetInt(PLAYER_PREF_MAP_LEVEL_ADVENTURE, level);
     Prefs().SetInt(PLAYER_PREF_LEVEL_COMPLETE_ADVENTURE, levelCompleteAdventure);
-    Flush();
+    Prefs().Flush();
 }
 
 void MainModel::PassMapLevel(int level) {

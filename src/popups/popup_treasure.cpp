@@ -188,25 +188,22 @@ Routine PopupTreasure::IWaitClaimReward(Ref<PopupTreasureItem> chest, GiftReward
 }
 
 int PopupTreasure::Pay(GiftReward gift) {
+    const auto payCoins = [this](int coins) {
+        MainModel::UpdateTotalCoin(coins);
+        m_totalReward += coins;
+        return coins;
+    };
     switch (gift) {
-        case Coin: {
+        case Coin:
             // 400 comes up only once in 301 draws.
-            const int coins = Random::Range(100, 401) / 100 * 100;
-            MainModel::UpdateTotalCoin(coins);
-            m_totalReward += coins;
-            return coins;
-        }
+            return payCoins(Random::Range(100, 401) / 100 * 100);
         case Heart: {
             const int hearts = Random::Range(1, 5) < 4 ? 1 : 2;
             MainModel::UpdateHeart(hearts);
             return hearts;
         }
         case Skin:
-            if (m_skin == MainModel::NO_SKIN) {
-                MainModel::UpdateTotalCoin(MainModel::SKIN_STAND_IN_COINS);
-                m_totalReward += MainModel::SKIN_STAND_IN_COINS;
-                return MainModel::SKIN_STAND_IN_COINS;
-            }
+            if (m_skin == MainModel::NO_SKIN) return payCoins(MainModel::SKIN_STAND_IN_COINS);
             MainController::BuyCoinSkin(0, m_skin, m_skinType);
             MainController::AutoEquipSkin(m_skin, m_skinType);
             return 0;

@@ -17,13 +17,23 @@ void HudCover::Describe(Fields& fields) {
     fields.Add("m_words", m_words);
 }
 
-std::optional<Rect> HudCover::Bounds() const {
-    const Node& node = GetNode();
-    if (!m_words) {
-        const auto* widget = node.Get<Widget>();
-        return widget ? std::optional(widget->WorldBounds()) : std::nullopt;
-    }
-    // Its pictures and its words, as far as they reach: an empty label draws nothing.
+namespace {
+
+/// Laid out on the screen, the HUD stays put while the camera moves: a box of the canvas is taken as shares of the
+/// screen as the canvas last saw it, and laid over the view of now.
+Rect OverView(const Canvas& canvas, const Rect& box) {
+    const Rect seen = canvas.View();
+    const Rect view = Screen::View();
+    const auto toView = [&](Vec2 point) {
+        return view.At({(point.x - seen.min.x) / seen.Size().x, (point.y - seen.min.y) / seen.Size().y});
+    };
+    return Rect{toView(box.min), toView(box.max)};
+}
+
+}  // namespace
+
+std::optional<Rect> HudCover::Drawn(const Canvas& canvas, const Node& node) {
+    if (!IsShown(node)) return std::nullopt;
     std::optional<Rect> drawn;
     const auto add = [&](const Rect& box) { drawn = drawn ? Rect{drawn->Including(box.min).Including(box.max)} : box; };
     node.ForEach<Widget>([&](Widget& widget) {
@@ -37,26 +47,23 @@ std::optional<Rect> HudCover::Bounds() const {
             add(widget.WorldBounds());
         }
     });
-    return drawn;
+    if (!drawn) return std::nullopt;
+    return OverView(canvas, *drawn);
 }
 
 void HudCover::Covers(float margin, std::vector<Rect>& covers, Reader reader) {
-    // Laid out on the screen, the HUD stays put while the camera moves: take its places as shares of the screen as
-    // the canvas last saw it, and lay them over the view of now.
-    const Rect view = Screen::View();
     covers.clear();
     for (const HudCover* cover : Enabled()) {
         const Node& node = cover->GetNode();
         const Canvas* canvas = node.GetInParents<Canvas>();
         if ((cover->m_words && reader != Reader::Words) || !canvas || !IsShown(node)) continue;
-        const std::optional<Rect> drawn = cover->Bounds();
-        if (!drawn) continue;
-        const Rect seen = canvas->View();
-        const Rect bounds = *drawn;
-        const auto toView = [&](Vec2 point) {
-            return view.At({(point.x - seen.min.x) / seen.Size().x, (point.y - seen.min.y) / seen.Size().y});
-        };
-        covers.push_back(Rect{toView(bounds.min), toView(bounds.max)}.Grown(margin));
+        std::optional<Rect> box;
+        if (cover->m_words) {
+            box = Drawn(*canvas, node);
+        } else if (const auto* widget = node.Get<Widget>()) {
+            box = OverView(*canvas, widget->WorldBounds());
+        }
+        if (box) covers.push_back(box->Grown(margin));
     }
 }
 

@@ -13,6 +13,8 @@ inline bool Crosses(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && a.max.x > b.min.x && a.min.y < b.max.y && a.max.y > b.min.y;
 }
 
+class Canvas;
+
 /// Who keeps clear of the HUD: the camera keeps what the level shows to be reached clear of the buttons and the title;
 /// words that are read keep clear of every piece drawn over the level.
 enum class Reader { Sight, Words };
@@ -33,12 +35,11 @@ public:
     /// The least rise, in world units and at most the most, that takes a box of the world clear of those covers. Empty
     /// when none does.
     static std::optional<float> Rise(const Rect& box, std::span<const Rect> covers, float most);
+    /// The box around the pictures and words shown under a node of a canvas, laid over the view of now, where the
+    /// camera stands while the HUD stays put. Empty when it shows nothing: an empty label draws nothing.
+    static std::optional<Rect> Drawn(const Canvas& canvas, const Node& node);
 
 private:
-    /// Where it lies over the canvas: its own box, or for a piece that only words keep clear of, all that is drawn
-    /// under it. Empty when that is nothing.
-    std::optional<Rect> Bounds() const;
-
     /// Whether only words keep clear of it, such as the coin counter or the level's caption: the camera does not.
     bool m_words = false;
 };

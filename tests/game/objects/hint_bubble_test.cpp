@@ -21,6 +21,7 @@
 #include "engine/ui/label.h"
 #include "game/level/screen_shapes.h"
 #include "level/hero/player.h"
+#include "level/scene/hud_cover.h"
 #include "objects/common/hero_contact.h"
 #include "objects/effects/object_hint.h"
 #include "platform/files.h"
@@ -78,31 +79,6 @@ constexpr const char* HUD_PIECES[] = {
     "input/zoom-guide",
 };
 
-/// The box around all that a piece of the HUD draws, laid over the view of now; empty when it draws nothing.
-std::optional<Rect> HudPiece(const Canvas& canvas, const Node& piece) {
-    if (!IsShown(piece)) return std::nullopt;
-    std::optional<Rect> drawn;
-    const auto add = [&](Rect box) { drawn = drawn ? Rect{drawn->Including(box.min).Including(box.max)} : box; };
-    piece.ForEach<Widget>([&](Widget& widget) {
-        const Node& node = widget.GetNode();
-        if (!IsShown(node)) return;
-        if (auto* label = dynamic_cast<Label*>(&widget)) {
-            if (label->Text().empty()) return;
-            const Rect text = label->TextBounds();
-            add(Rect{node.ToWorld(text.min), node.ToWorld(text.max)});
-        } else if (dynamic_cast<Image*>(&widget)) {
-            add(widget.WorldBounds());
-        }
-    });
-    if (!drawn) return std::nullopt;
-    const Rect seen = canvas.View();
-    const Rect view = Screen::View();
-    const auto toView = [&](Vec2 point) {
-        return view.At({(point.x - seen.min.x) / seen.Size().x, (point.y - seen.min.y) / seen.Size().y});
-    };
-    return Rect{toView(drawn->min), toView(drawn->max)};
-}
-
 struct Piece {
     std::string what;
     Rect box;
@@ -115,13 +91,13 @@ std::vector<Piece> HudPieces() {
         if (!canvas->GetNode().IsActive()) continue;
         for (const char* path : HUD_PIECES) {
             if (const Node* node = canvas->GetNode().FindChild(path)) {
-                if (auto box = HudPiece(*canvas, *node)) pieces.push_back({path, *box});
+                if (auto box = HudCover::Drawn(*canvas, *node)) pieces.push_back({path, *box});
             }
         }
         canvas->GetNode().ForEach<Button>([&](Button& button) {
             const Node& node = button.GetNode();
             if (!IsShown(node) || !button.IsInteractable()) return;
-            if (auto box = HudPiece(*canvas, node)) pieces.push_back({node.name, *box});
+            if (auto box = HudCover::Drawn(*canvas, node)) pieces.push_back({node.name, *box});
         });
     }
     return pieces;
