@@ -9,6 +9,8 @@
 #include <set>
 #include <sstream>
 
+#include <fmt/ranges.h>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -59,6 +61,8 @@ constexpr float SHIFT = 0.01f;
 constexpr double SETTLED = 0.1;
 /// While its speaker walks or stands, a bubble moves at most once in this many seconds.
 constexpr double SELDOM = 2;
+/// A move that ends at least this far from where it began, beside its speaker, takes the bubble to a new place.
+constexpr float PLACE = 1;
 /// A hero that lands higher or lower than this takes its bubble with it: that is no move of the bubble's own.
 constexpr float STEP = 0.25f;
 constexpr double LANDING = 0.4;
@@ -178,9 +182,14 @@ struct Watch {
     float travel = 0;  ///< Units it moved beside its speaker, all told.
     int still = 0;     ///< Frames for which it has held still beside its speaker.
     bool moving = false;
-    std::vector<double> moves;  ///< When each move began that began while its speaker walked or stood.
-    int soon = 0;               ///< Of those moves, how many began within SELDOM of the one before.
-    float deepest = 0;          ///< How far into the earth below its speaker's feet it reached.
+    std::vector<double> moves;        ///< When each move began that began while its speaker walked or stood.
+    int soon = 0;                     ///< Of those moves, how many began within SELDOM of the one before.
+    std::vector<double> soonAt;       ///< When each of those began.
+    bool counting = false;            ///< Whether the move it is making is one of those.
+    Vec2 movedFrom;                   ///< Where that move began, beside its speaker.
+    std::vector<double> places;       ///< When each of those moves began that took it to a new place.
+    std::vector<double> soonPlaceAt;  ///< Of those, when each began that began within SELDOM of the one before.
+    float deepest = 0;                ///< How far into the earth below its speaker's feet it reached.
     double deepestAt = 0;
     double spokenTo = -100;  ///< When it began to speak to the hero it speaks to.
 };
@@ -299,13 +308,23 @@ protected:
                     watch.travel += shift;
                     if (shift > SHIFT) {
                         if (!watch.moving && standing.grounded && seconds - standing.landed > LANDING) {
-                            if (!watch.moves.empty() && seconds - watch.moves.back() < SELDOM) watch.soon++;
+                            if (!watch.moves.empty() && seconds - watch.moves.back() < SELDOM) {
+                                watch.soon++;
+                                watch.soonAt.push_back(seconds);
+                            }
                             watch.moves.push_back(seconds);
+                            watch.counting = true;
+                            watch.movedFrom = watch.beside;
                         }
                         watch.moving = true;
                         watch.still = 0;
                     } else if (++watch.still * frame >= SETTLED) {
-                        watch.moving = false;
+                        if (watch.moving && watch.counting && (beside - watch.movedFrom).Length() >= PLACE) {
+                            if (!watch.places.empty() && watch.moves.back() - watch.places.back() < SELDOM)
+                                watch.soonPlaceAt.push_back(watch.moves.back());
+                            watch.places.push_back(watch.moves.back());
+                        }
+                        watch.moving = watch.counting = false;
                     }
                 }
                 watch.beside = beside;
@@ -397,14 +416,17 @@ TEST_P(HintBubble, StandsBesideItsSpeakerClearOfEveryHeroAndGlides) {
         EXPECT_LE(watch.worstOff, brief) << watch.what << " points away from its speaker";
         EXPECT_LE(watch.shaken / static_cast<double>(session.Settings().hz), SHAKEN) << watch.what << " shakes";
         EXPECT_LE(watch.worstHud, MAKING_WAY * session.Settings().hz) << watch.what << " lies under " << watch.underHud;
-        // How far it moves beside its speaker, how often it moves again within SELDOM, and how deep it goes into the
-        // earth under its speaker: measured, not yet held to a bound.
+        // How far it moves beside its speaker, how often it moves again within SELDOM (and how often to a new place),
+        // how deep it goes into the earth under its speaker, and how long a hero stays over its words: measured, not
+        // yet held to a bound.
         std::cout << fmt::format(
             "figures {} {} | {} | shake {:.2f} s | hud {} frames, {} on end ({}) | travel {:.1f} | moves {}, {} soon | "
-            "under feet {:.2f}\n",
+            "under feet {:.2f} at {:.1f} s | covered {} frames at {:.1f} s | soon at {:.1f} | places {}, {} soon, at "
+            "{:.1f}\n",
             layout, std::get<1>(GetParam()).name, watch.what, watch.shaken / static_cast<double>(session.Settings().hz),
             watch.hudFrames, watch.worstHud, watch.underHud, watch.travel, watch.moves.size(), watch.soon,
-            watch.deepest);
+            watch.deepest, watch.deepestAt, watch.worstCovered, watch.coveredAt, fmt::join(watch.soonAt, " "),
+            watch.places.size(), watch.soonPlaceAt.size(), fmt::join(watch.soonPlaceAt, " "));
     }
 }
 
