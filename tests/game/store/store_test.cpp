@@ -63,15 +63,20 @@ protected:
                          seconds > 0 ? fmt::format("wait {}\n", seconds) : "", rest));
     }
 
+    /// At home, with the cards counted so far of the cow's card skins, skin by skin, and those skins of `owner`'s
+    /// bought.
+    void HomeWith(std::initializer_list<std::pair<int, int>> cowCards, PlayerType owner,
+                  std::initializer_list<int> bought) {
+        GoHome(10, 0);
+        for (const auto& [skin, cards] : cowCards) MainModel::SetCardSkinProgress(skin, cards, Cow);
+        for (const int skin : bought) MainModel::BuySkin(skin, owner);
+    }
+
     static bool IsGrey(std::string_view arrow) { return Scenes::FindNode(arrow)->Get<Image>()->IsGreyscale(); }
 };
 
 TEST_F(StoreTest, EachKindOfSkinOffersItsOwnButtons) {
-    GoHome(10, 0);
-    MainModel::SetCardSkinProgress(5, 10, Cow);
-    MainModel::SetCardSkinProgress(6, 9, Cow);
-    MainModel::BuySkin(25, Chick);
-    MainModel::BuySkin(6, Chick);
+    HomeWith({{5, 10}, {6, 9}}, Chick, {25, 6});
     const struct {
         PlayerType hero;
         int skin;
@@ -99,11 +104,7 @@ TEST_F(StoreTest, EachKindOfSkinOffersItsOwnButtons) {
 // A card skin counts its cards only while they are what it waits for: one that the player has, revealed or bought in
 // the special shop, shows no count.
 TEST_F(StoreTest, ACardSkinCountsItsCardsUntilThePlayerHasIt) {
-    GoHome(10, 0);
-    MainModel::SetCardSkinProgress(5, 9, Cow);
-    MainModel::SetCardSkinProgress(6, 10, Cow);
-    MainModel::BuySkin(6, Cow);
-    MainModel::BuySkin(9, Cow);
+    HomeWith({{5, 9}, {6, 10}}, Cow, {6, 9});
     const struct {
         int skin;
         const char* count;  ///< Empty: none shown.
