@@ -11,7 +11,7 @@ namespace grove::leaderboard {
 /// end, which is trimmed. Nothing if the name cannot be shown as it is.
 std::optional<std::string> PlainName(std::string_view name);
 
-/// Whether `text` is well-formed UTF-8.
+/// Whether `text` is well-formed UTF-8: no overlong forms, surrogates or points beyond Unicode, and no cut sequence.
 bool IsUtf8(std::string_view text);
 
 /// What two names that look alike have in common: trimmed, each run of white space one space, the characters that

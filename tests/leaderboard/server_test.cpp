@@ -150,7 +150,11 @@ TEST(LeaderboardServer, BehindAProxyRationsNewPlayersByTheAddressThatTheProxyNam
 }
 
 TEST(LeaderboardServer, WhenFullItDropsWhoHasWaitedLongestWithoutARequestAndElseSaysItIsBusy) {
-    const std::string busy = Service::FailureEnvelope(Failure::ServerBusy);
+    const auto expectBusy = [](const std::string& reply) {
+        EXPECT_TRUE(reply.starts_with("HTTP/1.1 503 Service Unavailable\r\n")) << reply;
+        EXPECT_NE(reply.find("\r\nRetry-After: "), std::string::npos) << reply;
+        EXPECT_EQ(Body(reply), Service::FailureEnvelope(Failure::ServerBusy));
+    };
     {
         const Server server(":memory:", "127.0.0.1", 0,
                             {.requestTime = 30s, .connectionsPerAddress = 2, .connections = 4});
@@ -160,10 +164,7 @@ TEST(LeaderboardServer, WhenFullItDropsWhoHasWaitedLongestWithoutARequestAndElse
         std::this_thread::sleep_for(50ms);
 
         EXPECT_TRUE(Body(Client(server, "127.0.0.4", LOGIN).Reply()).starts_with(R"({"status":1,)"));
-        const std::string dropped = oldest.Reply(1s);
-        EXPECT_TRUE(dropped.starts_with("HTTP/1.1 503 Service Unavailable\r\n")) << dropped;
-        EXPECT_NE(dropped.find("\r\nRetry-After: "), std::string::npos) << dropped;
-        EXPECT_EQ(Body(dropped), busy);
+        expectBusy(oldest.Reply(1s));
         for (const Client& other : others) EXPECT_EQ(other.Reply(100ms), "(still open)");
     }
     // Each of these holds its place until the client sends the rest of what it announced, or its time is up.
@@ -173,10 +174,7 @@ TEST(LeaderboardServer, WhenFullItDropsWhoHasWaitedLongestWithoutARequestAndElse
     EXPECT_TRUE(answered.ReplyToItsLength().starts_with("HTTP/1.1 413 ")) << "its thread waits for the rest";
     const Client waiting(server, "127.0.0.3", ANSWERED_EARLY);
     std::this_thread::sleep_for(100ms);
-    const std::string refused = Client(server, "127.0.0.4", LOGIN).Reply(1s);
-    EXPECT_TRUE(refused.starts_with("HTTP/1.1 503 Service Unavailable\r\n")) << refused;
-    EXPECT_NE(refused.find("\r\nRetry-After: "), std::string::npos) << refused;
-    EXPECT_EQ(Body(refused), busy);
+    expectBusy(Client(server, "127.0.0.4", LOGIN).Reply(1s));
 }
 
 TEST(LeaderboardServer, ConnectionsThatSendNothingOrAreClosedAlreadyKeepNobodyWaiting) {

@@ -55,8 +55,7 @@ public:
     /// target's /48, which must be on the loopback interface (see --help), except that with ::1 all are ::1.
     sockaddr_storage Source(Kind kind, int index) const {
         static constexpr int FIRST[] = {1, 2, 0x100, 0x400, 0x800, 0xC00};
-        const int number =
-            FIRST[static_cast<int>(kind)] + (kind == Kind::Ordinary || kind == Kind::SlowFromOne ? 0 : index);
+        const int number = FIRST[static_cast<int>(kind)] + index;
         sockaddr_storage from{};
         from.ss_family = m_target.ss_family;
         if (m_target.ss_family == AF_INET) {
@@ -314,7 +313,8 @@ int main(int argc, char** argv) {
     std::atomic<int> closed = 0;
     std::vector<std::jthread> threads;
     for (int i = 0; i < slowClients; ++i) {
-        const sockaddr_storage source = addresses.Source(slowFromMany ? Kind::SlowFromMany : Kind::SlowFromOne, i);
+        const sockaddr_storage source =
+            slowFromMany ? addresses.Source(Kind::SlowFromMany, i) : addresses.Source(Kind::SlowFromOne, 0);
         threads.emplace_back([&, source] { SlowClient(addresses, source, end, cut, slowRefused); });
     }
     std::vector<sockaddr_storage> idleSources;

@@ -93,6 +93,24 @@ Request WithoutBody(const httplib::Request& request, bool behindProxy) {
             ClientNetwork(request, behindProxy)};
 }
 
+/// Answers before the body is read.
+void AnswerEarly(httplib::Response& response, int status, Failure failure) {
+    t_answeredEarly = true;
+    response.status = status;
+    response.set_content(Service::FailureEnvelope(failure), JSON_TYPE);
+}
+
+/// Takes one declared body length, with no leading zeros, into `length`. False when it is not plain digits, or
+/// differs from one declared before it.
+bool AgreedLength(std::optional<std::string_view>& length, std::string_view value) {
+    if (value.empty() || value.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    const std::size_t digit = value.find_first_not_of('0');
+    const std::string_view number = digit == std::string_view::npos ? "0" : value.substr(digit);
+    if (length && *length != number) return false;
+    length = number;
+    return true;
+}
+
 /// A declared body length that is not plain digits, or that is beyond what the service reads, is answered at once:
 /// the HTTP layer would wait for such a body until the client's time ran out. So are two lengths that differ, of
 /// which a proxy might read one and the HTTP layer the other.
@@ -100,12 +118,7 @@ std::optional<Failure> CheckBodyLength(const httplib::Request& request) {
     std::optional<std::string_view> length;
     const auto [first, end] = request.headers.equal_range("Content-Length");
     for (auto header = first; header != end; ++header) {
-        const std::string_view value = Trimmed(header->second);
-        if (value.empty() || value.find_first_not_of("0123456789") != std::string_view::npos) return Failure::Malformed;
-        const std::size_t digit = value.find_first_not_of('0');
-        const std::string_view number = digit == std::string_view::npos ? "0" : value.substr(digit);
-        if (length && *length != number) return Failure::Malformed;
-        length = number;
+        if (!AgreedLength(length, Trimmed(header->second))) return Failure::Malformed;
     }
     if (length && (length->size() > 9 || std::stoul(std::string(*length)) > Service::MAX_BODY_BYTES)) {
         return Failure::TooLarge;
@@ -322,20 +335,16 @@ private:
 
 namespace {
 
-/// The address that a client's connections count against: an IPv4 address, or the /64 network of an IPv6 one.
+/// What the client of a connection counts as, by the same rule; empty for an address of another family.
 std::string NetworkOf(const sockaddr_storage& address) {
+    char written[INET6_ADDRSTRLEN] = "";
+    const char* text = nullptr;
     if (address.ss_family == AF_INET) {
-        const auto& v4 = reinterpret_cast<const sockaddr_in&>(address);
-        return std::string(reinterpret_cast<const char*>(&v4.sin_addr), sizeof v4.sin_addr);
+        text = inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(address).sin_addr, written, sizeof written);
+    } else if (address.ss_family == AF_INET6) {
+        text = inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(address).sin6_addr, written, sizeof written);
     }
-    if (address.ss_family == AF_INET6) {
-        const auto& v6 = reinterpret_cast<const sockaddr_in6&>(address);
-        const auto* bytes = reinterpret_cast<const char*>(&v6.sin6_addr);
-        // An IPv4 client of a server that listens on both.
-        if (IN6_IS_ADDR_V4MAPPED(&v6.sin6_addr)) return std::string(bytes + 12, 4);
-        return std::string(bytes, 8) + "/64";
-    }
-    return {};
+    return text ? NetworkOf(text).value_or("") : "";
 }
 
 /// Answers a client without waiting for it, and closes the connection.
@@ -426,11 +435,7 @@ bool ReadyToServe(std::string_view received) {
         if (EqualsIgnoringCase(name, "Transfer-Encoding")) return ChunksEnd(body);
         if (EqualsIgnoringCase(name, "Content-Length")) {
             // What the HTTP layer would wait for in vain is answered at once.
-            if ((length && *length != value) || value.empty() || value.size() > 9 ||
-                value.find_first_not_of("0123456789") != std::string_view::npos) {
-                return true;
-            }
-            length = value;
+            if (!AgreedLength(length, value) || length->size() > 9) return true;
         }
     }
     return !length || std::stoul(std::string(*length)) > Service::MAX_BODY_BYTES ||
@@ -470,26 +475,20 @@ Server::Server(const std::string& databaseFile, const std::string& host, int por
         };
         if (!in.is_multipart_form_data()) read(keep);
         if (request.body.size() > Service::MAX_BODY_BYTES) {
-            t_answeredEarly = true;
-            out.status = STATUS_TOO_LARGE;
-            out.set_content(Service::FailureEnvelope(Failure::TooLarge), JSON_TYPE);
+            AnswerEarly(out, STATUS_TOO_LARGE, Failure::TooLarge);
             return;
         }
         out.set_content(Handle(request), JSON_TYPE);
     });
     m_http->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
         // Any other method would have its body buffered whole before it was refused.
-        std::optional<Failure> failure;
         if (request.method != "GET" && request.method != "POST") {
-            response.status = STATUS_NOT_FOUND;
-            failure = Failure::NoSuchRequest;
-        } else if ((failure = CheckBodyLength(request))) {
-            response.status = *failure == Failure::TooLarge ? STATUS_TOO_LARGE : STATUS_BAD_REQUEST;
+            AnswerEarly(response, STATUS_NOT_FOUND, Failure::NoSuchRequest);
+        } else if (const std::optional<Failure> failure = CheckBodyLength(request)) {
+            AnswerEarly(response, *failure == Failure::TooLarge ? STATUS_TOO_LARGE : STATUS_BAD_REQUEST, *failure);
         } else {
             return httplib::Server::HandlerResponse::Unhandled;
         }
-        t_answeredEarly = true;
-        response.set_content(Service::FailureEnvelope(*failure), JSON_TYPE);
         return httplib::Server::HandlerResponse::Handled;
     });
     // What the HTTP layer refuses by itself, such as a broken request line or an address that is too long.
@@ -565,18 +564,24 @@ void Server::Accept() {
     constexpr int SLICE_MS = 200;
     constexpr int EVENTS = 64;
     const int events = epoll_create1(EPOLL_CLOEXEC);
-    const auto watch = [events](int socket, int operation) {
+    const auto watch = [events](int socket) {
         epoll_event event{.events = EPOLLIN | EPOLLRDHUP, .data = {.fd = socket}};
-        epoll_ctl(events, operation, socket, &event);
+        epoll_ctl(events, EPOLL_CTL_ADD, socket, &event);
     };
-    watch(m_listener, EPOLL_CTL_ADD);
+    watch(m_listener);
     // Those that have not sent a whole request yet, oldest first, which is also the order of their deadlines.
     std::list<Connection> reading;
     std::unordered_map<int, std::list<Connection>::iterator> bySocket;
     const auto forget = [&](std::list<Connection>::iterator connection) {
         epoll_ctl(events, EPOLL_CTL_DEL, connection->socket, nullptr);
         bySocket.erase(connection->socket);
-        return reading.erase(connection);
+        reading.erase(connection);
+    };
+    // Closed with no answer: it counts no more.
+    const auto discard = [&](std::list<Connection>::iterator connection) {
+        close(connection->socket);
+        Release(connection->network);
+        forget(connection);
     };
     const auto drop = [&](std::list<Connection>::iterator connection, int status, std::string_view reason,
                           Failure failure, std::string_view headers = {}) {
@@ -609,10 +614,8 @@ void Server::Accept() {
             }
             return;
         }
-        // Closed by its client, or broken: it counts no more.
-        close(connection->socket);
-        Release(connection->network);
-        forget(connection);
+        // Closed by its client, or broken.
+        discard(connection);
     };
     const auto take = [&] {
         for (int accepted = 0; accepted < EVENTS; ++accepted) {
@@ -641,7 +644,7 @@ void Server::Accept() {
             } else {
                 const auto added = reading.insert(reading.end(), std::move(connection));
                 bySocket.emplace(client, added);
-                watch(client, EPOLL_CTL_ADD);
+                watch(client);
                 gather(added);
             }
         }
@@ -665,9 +668,7 @@ void Server::Accept() {
         // Cut off, with the answer to what cannot be read if it sent anything.
         for (const auto now = Clock::now(); !reading.empty() && reading.front().deadline <= now;) {
             if (reading.front().received.empty()) {
-                close(reading.front().socket);
-                Release(reading.front().network);
-                forget(reading.begin());
+                discard(reading.begin());
             } else {
                 drop(reading.begin(), STATUS_BAD_REQUEST, "Bad Request", Failure::Malformed);
             }

@@ -72,7 +72,8 @@ private:
     /// nothing, holds no thread. Then it is handed to a worker.
     void Accept();
     void Work();
-    /// Whether `network` may open one more connection; if it may, that is counted.
+    /// Whether `network` may open one more connection, which is then counted: refused when that network has its
+    /// share open (`AddressFull`) or when the server has all it can hold (`ServerFull`).
     Admission Admit(const std::string& network);
     void Release(const std::string& network);
     void Hand(Connection connection);

@@ -265,7 +265,6 @@ TEST_F(LeaderboardClient, ABoardReachedThroughALinkedFolderIsKeptAcrossRuns) {
     EXPECT_FALSE(players.Next()) << "and the second run found them there";
 }
 
-// The server's --db may lead through a link too, but not end in one.
 TEST_F(LeaderboardClient, TheServersFileMayLieInALinkedFolderButNotBeALink) {
     namespace fs = std::filesystem;
     fs::create_directories(m_folder.File("disk/boards"));
@@ -281,9 +280,7 @@ TEST_F(LeaderboardClient, TheServersFileMayLieInALinkedFolderButNotBeALink) {
     }
 
     fs::create_symlink(m_folder.File("disk/boards/board.db"), m_folder.File("disk/boards/linked.db"));
-    const std::string command = fmt::format("'{}' --port 0 --db {} 2>&1", platform::BesideProgram("leaderboard"),
-                                            m_folder.File("boards/linked.db"));
-    EXPECT_THROW(ServerProgram(command, "Listening on "), std::runtime_error) << "no server came up";
+    EXPECT_THROW(StartServer(m_folder.File("boards/linked.db")), std::runtime_error) << "no server came up";
 }
 
 }  // namespace
