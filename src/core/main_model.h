@@ -46,9 +46,6 @@ public:
     /// Writes everything but the map levels, then flushes. Does nothing before the load, when it would replace the
     /// player's progress with the initial values.
     static void SaveAllInfo();
-    /// Runs `changes` and writes whatever they save with one flush, so that a kill leaves all of it on the disk or
-    /// none of it: what is spent and what it pays, a level passed and its winnings.
-    static void SaveTogether(const std::function<void()>& changes);
     /// The level with this index is finished.
     static void SaveMapLevel(int level);
     static void SaveMapLevelAdventure(int level);
@@ -183,7 +180,7 @@ public:
     /// Stores the prize as owed, with the spin spent, in one save. A game killed during the turn is paid at the next
     /// launch.
     static void OweSpinPrize(const SpinPrize& prize);
-    /// The wheel has stopped and pays the prize; part of the same save.
+    /// Drops the owed prize, within the save that pays it.
     static void ClearSpinPrize();
 
     static int GetStarLevelAdventure(int level);

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <utility>
 
 namespace grove {
 namespace {
@@ -143,7 +142,7 @@ void MainModel::SaveAllInfo() {
 void MainModel::OweSpinPrize(const SpinPrize& prize) {
     std::vector<int> owed{prize.coins, prize.hearts};
     if (prize.skin) owed.insert(owed.end(), {static_cast<int>(prize.skin->hero), prize.skin->skin});
-    SaveTogether([&] {
+    Prefs().InOneFlush([&] {
         SetListExtension(PLAYER_PREF_SPIN_PRIZE_OWED, SEPARATOR, owed);
         SaveAllInfo();
     });
@@ -159,7 +158,7 @@ void MainModel::PayOwedSpinPrize() {
     // Coins, hearts, and the hero and number of a skin.
     const std::vector<int> owed = GetListExtension(PLAYER_PREF_SPIN_PRIZE_OWED, SEPARATOR, "0,0");
     const auto part = [&](size_t i) { return i < owed.size() ? std::clamp(owed[i], 0, HIGHEST_COUNT) : 0; };
-    SaveTogether([&] {
+    Prefs().InOneFlush([&] {
         totalCoin = AddToCount(totalCoin, part(0));
         totalHeart = AddToCount(totalHeart, part(1));
         const auto hero = static_cast<PlayerType>(part(2));
@@ -169,10 +168,6 @@ void MainModel::PayOwedSpinPrize() {
         }
         ClearSpinPrize();
     });
-}
-
-void MainModel::SaveTogether(const std::function<void()>& changes) {
-    Prefs().InOneFlush(changes);
 }
 
 void MainModel::SaveMapLevel(int level) {

@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "level/flappy_chick_controller.h"
 #include "level/pig_run_controller.h"
+#include "platform/platform.h"
 #include "popups/adventure/adventure_levels.h"
 #include "services/tracking_manager.h"
 
@@ -49,31 +50,18 @@ int LevelCoins() {
     return MainModel::levelCoin * GameConstant::COIN_RATIO;
 }
 
-/// A chase won with its star goal frees the chick caged in it. The skin is the player's from the win on, whatever
-/// happens to the result afterwards; the home screen's popup only opens the cage.
-void FreeCagedChick(LevelResult& result, int level) {
-    const AdventureConfig* caged = LoaderConfig::Instance().GetAdventureData(std::to_string(level));
-    if (!caged || MainModel::newStar < caged->star || MainModel::OwnsSkin(caged->skin, PlayerType::Chick)) return;
-    MainController::BuyCoinSkin(0, caged->skin, PlayerType::Chick);
-    result.freedSkin = true;
-}
-
 /// A chase whose chick is free already pays its coins with the win, so that they are saved with it; the win popup
-/// only shows them.
-void PayFreeChickCoins(LevelResult& result, int level) {
+/// only shows them. Else, won with its star goal, it frees the chick caged in it: the skin is the player's from the
+/// win on, whatever happens to the result afterwards, and the home screen's popup only opens the cage.
+void RewardTheChick(LevelResult& result, int level) {
     const AdventureConfig* caged = LoaderConfig::Instance().GetAdventureData(std::to_string(level));
-    if (!caged || result.freedSkin || !MainModel::OwnsSkin(caged->skin, PlayerType::Chick)) return;
-    result.chickFreeCoins = ADVENTURE_REWARD;
-    MainModel::UpdateTotalCoin(result.chickFreeCoins);
-}
-
-/// The finish moved the progress on in memory; it reaches the disk with the win, or with the loss that came after it.
-void SaveProgress(int finished) {
-    if (!LevelConfig::instance->loadFromCache) return;
-    if (GameController::EnteredAsAdventure()) {
-        MainModel::SaveMapLevelAdventure(finished);
-    } else {
-        MainModel::SaveMapLevel(finished);
+    if (!caged) return;
+    if (MainModel::OwnsSkin(caged->skin, PlayerType::Chick)) {
+        result.chickFreeCoins = ADVENTURE_REWARD;
+        MainModel::UpdateTotalCoin(result.chickFreeCoins);
+    } else if (MainModel::newStar >= caged->star) {
+        MainController::BuyCoinSkin(0, caged->skin, PlayerType::Chick);
+        result.freedSkin = true;
     }
 }
 
@@ -81,6 +69,15 @@ void SaveProgress(int finished) {
 
 bool GameController::EnteredAsAdventure() {
     return GameAssetManager::api->GetModePlay() == ModePlay::Adventure;
+}
+
+void GameController::PassLevel(int level, bool save) {
+    if (!LevelConfig::instance->loadFromCache) return;
+    if (EnteredAsAdventure()) {
+        save ? MainModel::SaveMapLevelAdventure(level) : MainModel::PassMapLevelAdventure(level);
+    } else {
+        save ? MainModel::SaveMapLevel(level) : MainModel::PassMapLevel(level);
+    }
 }
 
 int& GameController::LevelIndex() {
@@ -177,8 +174,8 @@ void GameController::CompleteLevel() {
     // Finishing has already moved the progress on to the next level.
     const int finished = LevelIndex() - 1;
     // Passed and paid in one write: a kill leaves the level to play again, or won with all that it gave.
-    MainModel::SaveTogether([&] {
-        SaveProgress(finished);
+    platform::Prefs().InOneFlush([&] {
+        PassLevel(finished, true);
         result->treasureKeys = MainModel::levelTreasureKeys - MainModel::keyQuantity;
         MainModel::UpdateKeyTreasure(result->treasureKeys);
         MainModel::UpdateTotalCoin(LevelCoins());
@@ -186,8 +183,7 @@ void GameController::CompleteLevel() {
             MainModel::oldStar = MainModel::GetStarLevelAdventure(finished);
             MainModel::newStar = MainModel::starAdventure;
             MainModel::SaveStarLevelAdventure(finished, std::max(MainModel::oldStar, MainModel::newStar));
-            FreeCagedChick(*result, finished);
-            PayFreeChickCoins(*result, finished);
+            RewardTheChick(*result, finished);
         }
     });
     Quit(QuitGameReason::Win);
@@ -204,7 +200,7 @@ void GameController::FailLevel() {
     Record(*result, false);
     // A chase can be lost after it was won. Lost, it is not won on the way out either: nothing of it pays, and it
     // stays passed.
-    if (std::exchange(result->isFinish, false)) SaveProgress(LevelIndex() - 1);
+    if (std::exchange(result->isFinish, false)) PassLevel(LevelIndex() - 1, true);
     MainModel::levelCoin = 0;
     MainModel::oldStar = 0;
     MainModel::newStar = 0;

@@ -23,6 +23,8 @@ public:
 
     /// By the choice on the home screen, not by the level's own mode: a flappy level is on the normal list.
     static bool EnteredAsAdventure();
+    /// Moves the player's progress past that level, in the mode the level was entered in: in memory, or `save`d too.
+    static void PassLevel(int level, bool save);
     /// The player's progress in the list of that choice.
     static int& LevelIndex();
 

@@ -44,14 +44,8 @@ class LevelManager final : public Component {
         return GameAssetManager::api->GetLevel(name);
     }
 
-    void OnFinish(Vec2) {
-        if (!LevelConfig::instance->loadFromCache) return;
-        if (GameController::EnteredAsAdventure()) {
-            MainModel::PassMapLevelAdventure(m_levelStart);
-        } else {
-            MainModel::PassMapLevel(m_levelStart);
-        }
-    }
+    // The progress moves on in memory; it reaches the disk with the win, or with the loss that comes after it.
+    void OnFinish(Vec2) { GameController::PassLevel(m_levelStart, false); }
 
     int m_levelStart = 0;  ///< The player's progress, not yet wrapped into the level list.
 };

@@ -13,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "home/hero_trio.h"
+#include "platform/platform.h"
 #include "services/ads/ads_manager.h"
 #include "services/tracking_manager.h"
 
@@ -125,15 +126,13 @@ void PopupLuckySpin::OnDisable() {
     MainController::doLuckySpinEvent.Remove(this);
 }
 
-// Where the wheel will stop is settled when it starts to turn. A game closed meanwhile has it stop there at once, and
-// pays what that draws.
+// Where the wheel will stop, and what it pays, are settled when it starts to turn. A game closed meanwhile has it stop
+// there at once, and pays that.
 void PopupLuckySpin::OnAppQuit() {
     if (!m_spining) return;
     m_turn.Seek(SPIN_SECONDS);
     m_turn.Kill();
     SpinComplete();
-    // A skin won is worn by the next full save, and the quit's own may have run already.
-    MainModel::SaveAllInfo();
 }
 
 void PopupLuckySpin::OnUpdateSpin() {
@@ -169,7 +168,7 @@ void PopupLuckySpin::Spin() {
         m_reward = SKIN_STAND_IN;
         prize = PrizeOf(m_reward);
     }
-    MainModel::SaveTogether([&] {
+    platform::Prefs().InOneFlush([&] {
         if (first) MainModel::UpdateFirstUseWheel(true);
         if (prize) MainModel::OweSpinPrize({prize->coins, prize->hearts, m_skinPrize});
     });
@@ -228,7 +227,7 @@ void PopupLuckySpin::ShowResult(const std::string& segment) {
     m_buttonSpinAds->GetNode().SetActive(false);
     if (!prize) return;
 
-    MainModel::SaveTogether([&] {
+    platform::Prefs().InOneFlush([&] {
         Pay(*prize);
         if (m_skinPrize) UnlockSkin(*content.FindChild(SKIN_ICON), *m_skinPrize);
         MainModel::ClearSpinPrize();

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "platform/platform.h"
 #include "popups/popup_treasure_item.h"
 #include "popups/popup_treasure_key.h"
 #include "services/ads/ads_manager.h"
@@ -174,7 +175,7 @@ Routine PopupTreasure::IWaitClaimReward(Ref<PopupTreasureItem> chest, GiftReward
     if (PopupTreasureKey* key = NextKey()) key->opened = true;
     OwedGift owed{chest, gift};
     // A kill leaves the key unspent, or spent with its gift paid: the flight only shows what the chest held.
-    MainModel::SaveTogether([&] {
+    platform::Prefs().InOneFlush([&] {
         MainModel::UpdateKeyTreasure(-1);
         owed.amount = Pay(gift);
         MainModel::SaveAllInfo();

@@ -24,10 +24,6 @@ constexpr double REVIVAL_WATCH = 2.5;
 constexpr float SQUEEZE_DEPTH = 0.3f;
 constexpr double SQUEEZE_SECONDS = 1.5;
 
-const char* NameOfHero(PlayerType hero) {
-    return ForHero<const char* const>(hero, "cow", "pig", "chick");
-}
-
 bool IsWon() {
     return MainModel::levelResult && MainModel::levelResult->isFinish;
 }

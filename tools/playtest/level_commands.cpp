@@ -75,6 +75,10 @@ const Command OVERVIEW("overview", [](Session& session, Words& words) {
 
 }  // namespace
 
+const char* NameOfHero(PlayerType hero) {
+    return ForHero<const char* const>(hero, "cow", "pig", "chick");
+}
+
 Rect MapArea() {
     const auto placeOf = [](std::string_view border) {
         const Node* node = Scenes::FindNode(border);

@@ -52,7 +52,7 @@ void Converse(const Options& options) {
     }
 }
 
-/// The lines between two restarts of the game.
+/// The lines between two restarts or kills of the game.
 struct Life {
     int firstLine = 1;
     std::string script;

@@ -17,6 +17,7 @@
 #include "level/hero/player.h"
 #include "objects/effects/object_hint.h"
 #include "platform/platform.h"
+#include "playtest/level_commands.h"
 #include "playtest/session.h"
 #include "popups/popup_manager.h"
 
@@ -48,26 +49,29 @@ Json Heroes(const Session&) {
     for (const PlayerType type : HEROES) {
         const Player* hero = Player::Find(type);
         if (!hero) continue;
-        heroes[ForHero<const char* const>(type, "cow", "pig", "chick")] = {{"x", hero->Position().x},
-                                                                           {"y", hero->Position().y},
-                                                                           {"dead", hero->dead},
-                                                                           {"active", hero->isActive()},
-                                                                           {"grounded", hero->isGrounded()},
-                                                                           {"facing", hero->direction()},
-                                                                           {"clip", hero->Skeleton().Current().Name()}};
+        heroes[NameOfHero(type)] = {{"x", hero->Position().x},
+                                    {"y", hero->Position().y},
+                                    {"dead", hero->dead},
+                                    {"active", hero->isActive()},
+                                    {"grounded", hero->isGrounded()},
+                                    {"facing", hero->direction()},
+                                    {"clip", hero->Skeleton().Current().Name()}};
     }
     return heroes;
 }
 
-/// The main camera's view: its centre and half size, in world units.
+/// A box as its centre and half size.
+Json BoxJson(const Rect& box) {
+    return {{"x", box.Centre().x},
+            {"y", box.Centre().y},
+            {"halfWidth", box.Size().x / 2},
+            {"halfHeight", box.Size().y / 2}};
+}
+
+/// The main camera's view, in world units.
 Json CameraView(const Session&) {
-    const Camera* camera = Camera::Main();
-    if (!camera) return Json::object();
-    const Rect view = Screen::View();
-    return {{"x", view.Centre().x},
-            {"y", view.Centre().y},
-            {"halfWidth", view.Size().x / 2},
-            {"halfHeight", view.Size().y / 2}};
+    if (!Camera::Main()) return Json::object();
+    return BoxJson(Screen::View());
 }
 
 /// Every hint bubble in view: its words, the hero it speaks to and its box, in world units as the camera's view.
@@ -76,18 +80,16 @@ Json Hints(const Session&) {
     for (const ObjectHint* hint : ObjectHint::Enabled()) {
         const Node* bubble = hint->Bubble();
         const auto* body = bubble ? bubble->Get<Drawable>() : nullptr;
-        if (!body || !bubble->IsActive() || !body->WorldBounds().Overlaps(Screen::View())) continue;
+        if (!body || !bubble->IsActive()) continue;
         const Rect box = body->WorldBounds();
+        if (!box.Overlaps(Screen::View())) continue;
         const Node* words = bubble->FindChild("words");
         const auto* text = words ? words->Get<WorldText>() : nullptr;
         const std::optional<PlayerType> speaker = hint->Speaking();
-        hints.push_back(
-            {{"text", text ? text->Text() : ""},
-             {"speaker", speaker ? Json(ForHero<const char* const>(*speaker, "cow", "pig", "chick")) : Json()},
-             {"x", box.Centre().x},
-             {"y", box.Centre().y},
-             {"halfWidth", box.Size().x / 2},
-             {"halfHeight", box.Size().y / 2}});
+        Json each = BoxJson(box);
+        each["text"] = text ? text->Text() : "";
+        each["speaker"] = speaker ? Json(NameOfHero(*speaker)) : Json();
+        hints.push_back(std::move(each));
     }
     return hints;
 }

@@ -27,9 +27,9 @@ public:
 
     /// The least move, in world units, that takes a box of the world clear of every part of the HUD that shows, by at
     /// least the margin. Zero when it is clear already, or when nothing near clears it.
-    static Vec2 Clearance(const Rect& box, float margin, Reader reader = Reader::Sight);
+    static Vec2 Clearance(const Rect& box, float margin, Reader reader);
     /// The same, for a move after which the box still lies within `within`, such as the view.
-    static Vec2 Clearance(const Rect& box, float margin, const Rect& within, Reader reader = Reader::Sight);
+    static Vec2 Clearance(const Rect& box, float margin, const Rect& within, Reader reader);
     /// Where the parts of the HUD that show lie over the view of now, grown by the margin.
     static void Covers(float margin, std::vector<Rect>& covers, Reader reader = Reader::Sight);
     /// The least rise, in world units and at most the most, that takes a box of the world clear of those covers. Empty

@@ -409,7 +409,8 @@ void ObjectHint::OnAfterUpdate() {
     const Vec2 anchor = parent ? parent->ToWorld(m_bubbleAt) : m_bubbleAt;
     const Vec2 size = body->WorldBounds().Size();
     const Player* speaker = Speaker();
-    m_away = speaker && !Crosses(DrawnBox(*speaker), Screen::View());
+    const std::optional<Rect> speakerBox = speaker ? std::optional(DrawnBox(*speaker)) : std::nullopt;
+    m_away = speakerBox && !Crosses(*speakerBox, Screen::View());
     if (const Node* words = m_anim->FindChild("words"); words && words->Get<Drawable>()) {
         m_words = words->Get<Drawable>()->WorldBounds().Shifted(-m_anim->Position());
     } else {
@@ -441,9 +442,9 @@ void ObjectHint::OnAfterUpdate() {
     // Where the level puts it, slid along so that the hero it speaks to stays under it.
     Vec2 wanted = anchor;
     m_feet = -std::numeric_limits<float>::infinity();
-    if (speaker) {
-        m_feet = DrawnBox(*speaker).min.y;
-        const float middle = DrawnBox(*speaker).Centre().x;
+    if (speakerBox) {
+        m_feet = speakerBox->min.y;
+        const float middle = speakerBox->Centre().x;
         const float reach = std::max(0.f, size.x / 2 - INSET);
         wanted.x = std::clamp(anchor.x, middle - reach, middle + reach);
     }
